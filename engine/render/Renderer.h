@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/View.h"
+#include "engine/render/gpu/Device.h"
+
+namespace engine::render {
+
+/// Where in the frame an added pass runs: the first three once for each camera, the overlay once after them all.
+enum class PassEvent { BeforeOpaques, AfterOpaques, AfterTransparents, Overlay };
+
+/// Draws the frame: every camera, then the overlay. A run uses at most one context, which must be current for all
+/// calls but `AddPass` and `Stats`.
+namespace Renderer {
+
+/// Adds a pass for the rest of the run. Passes of one event run by rising `order`, and else as they were added.
+void AddPass(PassEvent event, std::function<void(const View&)> pass, int order = 0);
+
+void DrawFrame(Vec2i windowSize);
+
+/// The frame just drawn, before it is presented: opaque RGBA rows from the top.
+std::vector<std::uint8_t> ReadFrame();
+
+/// The counts of the frame last drawn.
+FrameStats Stats();
+
+std::string GpuName();
+
+}  // namespace Renderer
+}  // namespace engine::render

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+namespace engine::render {
+
+/// What a pass draws for: one camera's picture, or the window for the overlay.
+struct View {
+    Vec2i size;  ///< in pixels
+
+    /// To clip space from the world, or for the overlay from window pixels, counted from the top left.
+    Mat4 viewProjection{1};
+
+    Vec3 position;
+    Quat rotation = kNoRotation;
+
+    /// A bit for each layer whose objects are seen.
+    std::uint32_t layerMask = ~0u;
+};
+
+}  // namespace engine::render
