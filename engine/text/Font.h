@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/image/Bitmap.h"
+
+namespace engine::text {
+
+using GlyphId = std::uint32_t;
+
+/// One glyph of a shaped run. Lengths are in ems.
+struct ShapedGlyph {
+    GlyphId id = 0;
+    std::size_t byte = 0;  ///< Where its characters start in the run.
+    Vec2 offset;
+    float advance = 0;
+};
+
+/// A glyph as a distance field: every channel is 0.5 on the contour, and falls by 0.5 over `Font::kSpread` outward.
+struct GlyphField {
+    Bitmap bitmap;   ///< Empty for a blank.
+    Bounds2 bounds;  ///< What the bitmap covers, in ems from the pen, y up.
+};
+
+/// The typeface of all text. One distance field per glyph serves every size and outline.
+class Font {
+public:
+    /// How far a distance field reaches beyond the contour, in ems; no outline can be thicker.
+    static constexpr float kSpread = 0.25f;
+
+    /// Loads the font on first use, and throws when it is not installed.
+    static Font& Instance();
+
+    Font();
+    ~Font();
+
+    /// The height of a capital letter, in ems.
+    float CapHeight() const { return _capHeight; }
+
+    /// Turns UTF-8 text into kerned glyphs.
+    std::vector<ShapedGlyph> Shape(std::string_view run);
+
+    /// Made on first use. The reference stays valid for the run.
+    const GlyphField& Field(GlyphId glyph);
+
+private:
+    struct Libraries;
+
+    GlyphField MakeField(GlyphId glyph);
+
+    std::unique_ptr<Libraries> _libraries;
+    std::unordered_map<GlyphId, GlyphField> _fields;
+    float _capHeight = 0;
+};
+
+}  // namespace engine::text
