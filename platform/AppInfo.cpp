@@ -1,0 +1,7 @@
+#include "platform/AppInfo.h"
+
+namespace platform {
+
+AppInfo::AppInfo() : version(QUARROW_VERSION) {}
+
+}  // namespace platform

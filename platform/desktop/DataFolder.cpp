@@ -1,0 +1,59 @@
+#include "platform/desktop/DataFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/desktop/StartupError.h"
+
+namespace platform::desktop {
+namespace {
+
+[[noreturn]] void FailAsUnwritable(const std::filesystem::path& path, std::error_code error) {
+    throw StartupError(fmt::format("The data folder {} cannot be written: {}.", path.string(), error.message()));
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::filesystem::path AbsolutePathIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/' ? value : "";
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)) {
+    // The mask also covers the files that libraries make here later, such as a rotated log.
+    umask(S_IRWXG | S_IRWXO);
+
+    std::error_code error;
+    std::filesystem::create_directories(_path, error);
+    if (error) FailAsUnwritable(_path, error);
+    if (access(_path.c_str(), W_OK | X_OK) != 0) FailAsUnwritable(_path, LastError());
+
+    _lock = open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (_lock < 0) FailAsUnwritable(_path, LastError());
+    if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_lock);
+        throw StartupError(fmt::format("Quarrow is already running on the data folder {}.", _path.string()));
+    }
+}
+
+DataFolder::~DataFolder() {
+    close(_lock);
+}
+
+std::filesystem::path DataFolder::DefaultPath() {
+    if (const auto dataHome = AbsolutePathIn("XDG_DATA_HOME"); !dataHome.empty()) return dataHome / "quarrow";
+    if (const auto home = AbsolutePathIn("HOME"); !home.empty()) return home / ".local/share/quarrow";
+    throw StartupError("There is no home folder to keep the player's files in; name one with --data-dir.");
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,57 @@
+#include "platform/desktop/standins/StandIns.h"
+
+#include <cmath>
+
+#include "engine/core/Guard.h"
+
+namespace platform::desktop {
+namespace {
+
+StandIns::Json ReadSettings(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (!is_regular_file(file, ignored)) return {};
+    try {
+        StandIns::Json settings = StandIns::Json::parse(std::ifstream(file));
+        if (settings.is_object()) return settings;
+        Log::Error("services.json is ignored: it is not an object");
+    } catch (const StandIns::Json::exception& error) {
+        Log::Error("services.json is ignored: {}", error.what());
+    }
+    return {};
+}
+
+}  // namespace
+
+StandIns::StandIns(const DataFolder& folder)
+    : _folder(folder), _settings(ReadSettings(folder.ServicesFile())), _journal(folder.JournalFile()) {}
+
+const StandIns::Json* StandIns::Find(std::initializer_list<std::string_view> path) const {
+    const Json* member = &_settings;
+    for (const std::string_view name : path) {
+        const auto found = member->find(std::string(name));
+        if (found == member->end()) return nullptr;
+        member = &*found;
+    }
+    return member;
+}
+
+void StandIns::Record(std::string_view service, std::string_view call, const Json& details) {
+    Json entry{{"time", std::round(_now * 1000) / 1000}, {"service", service}, {"call", call}};
+    entry.update(details);
+    _journal.Append(entry.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void StandIns::AnswerLater(double delay, std::function<void()> answer) {
+    _answersByTime.emplace(_now + std::max(delay, 0.0), std::move(answer));
+}
+
+void StandIns::Update(double realSeconds) {
+    _now += realSeconds;
+    // What these answers queue stands behind them, and waits for the next frame.
+    auto dueCount = std::distance(_answersByTime.begin(), _answersByTime.upper_bound(_now));
+    for (; dueCount > 0; --dueCount) {
+        Guarded("a stand-in's answer", _answersByTime.extract(_answersByTime.begin()).mapped());
+    }
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,27 @@
+#include "platform/desktop/standins/StoreReviewStandIn.h"
+
+#include "platform/desktop/standins/StandIns.h"
+
+namespace platform::desktop {
+namespace {
+
+constexpr const char* kReviewInfo = "local-review";
+
+Pending<ReviewStep> Answer(std::string_view call, const ReviewStep& outcome) {
+    const Pending<ReviewStep> step;
+    StandIns::Get().Record("store", call);
+    StandIns::Get().AnswerLater(0, [step, outcome] { step.Complete(outcome); });
+    return step;
+}
+
+}  // namespace
+
+Pending<ReviewStep> StoreReviewStandIn::RequestReviewInfo() {
+    return Answer("requestReviewInfo", {.reviewInfo = kReviewInfo});
+}
+
+Pending<ReviewStep> StoreReviewStandIn::LaunchReview(const std::string& reviewInfo) {
+    return Answer("launchReview", {.error = reviewInfo == kReviewInfo ? "" : "InvalidReviewInfo"});
+}
+
+}  // namespace platform::desktop
