@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/PerRun.h"
+#include "engine/FrameLoop.h"
 #include "tests/support/LogWatch.h"
 
 namespace {
@@ -10,7 +10,7 @@ class FreshRunListener final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& /*test*/) override { testing::LogWatch::BeginTest(); }
 
     void OnTestEnd(const testing::TestInfo& /*test*/) override {
-        engine::ResetPerRunState();
+        engine::FrameLoop::Shutdown();
         for (const std::string& line : testing::LogWatch::EndTest()) ADD_FAILURE() << "Unexpected error: " << line;
     }
 };

@@ -1,0 +1,60 @@
+#include "engine/FrameLoop.h"
+
+#include "engine/core/Guard.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tasks/Task.h"
+
+namespace engine::FrameLoop {
+namespace {
+
+/// Game time that no physics step has covered yet.
+PerRun<float> physicsBacklog;
+
+void RunPhysicsSteps(SceneGraph& scene) {
+    float& backlog = *physicsBacklog;
+    backlog += Time::Delta();
+    while (backlog >= Time::kPhysicsStep) {
+        backlog -= Time::kPhysicsStep;
+        scene.RunFixedUpdates();
+    }
+}
+
+}  // namespace
+
+void RunFrame(float realSeconds) {
+    SceneGraph& scene = SceneGraph::Current();
+    Time::Advance(realSeconds);
+    Input::BeginFrame();
+    Guarded("a scene load", Scenes::Update);
+    scene.RunStarts();
+
+    // Updates come before physics, so that a step already acts on this frame's pointer.
+    scene.RunUpdates();
+    RunPhysicsSteps(scene);
+    Tasks::Update();
+
+    scene.RunStarts();
+    scene.RunLateUpdates();
+    scene.EndFrame();
+}
+
+void RaisePause(bool isPaused) {
+    SceneGraph::Current().RunPauseSteps(isPaused);
+}
+
+void RaiseQuit() {
+    SceneGraph::Current().RunQuitSteps();
+}
+
+void Shutdown() {
+    Tasks::CancelAll();
+    SceneGraph::Current().DestroyEverything();
+    Tasks::CancelAll();
+    ResetPerRunState();
+}
+
+}  // namespace engine::FrameLoop

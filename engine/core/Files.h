@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::files {
+
+/// The whole file; none when it cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Makes the file's folder and writes through a temporary file, so that a failure keeps the old content.
+/// Throws `std::filesystem::filesystem_error`.
+void Write(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace engine::files
