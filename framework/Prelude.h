@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {}
+
+namespace Norviks {
+using namespace engine;
+}
