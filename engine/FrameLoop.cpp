@@ -7,6 +7,7 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/Task.h"
+#include "engine/tween/Tween.h"
 
 namespace engine::FrameLoop {
 namespace {
@@ -36,6 +37,7 @@ void RunFrame(float realSeconds) {
     scene.RunUpdates();
     RunPhysicsSteps(scene);
     Tasks::Update();
+    tween::Update();
 
     scene.RunStarts();
     scene.RunLateUpdates();
