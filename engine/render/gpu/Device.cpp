@@ -1,5 +1,7 @@
 #include "engine/render/gpu/Device.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/core/PerRun.h"
@@ -33,8 +35,8 @@ void ApplyBlend(Blend blend) {
 void Apply(const DrawState& state) {
     ApplyBlend(state.blend);
     SetEnabled(GL_DEPTH_TEST, state.depth != Depth::Ignore);
-    glDepthFunc(state.depth == Depth::Overwrite ? GL_ALWAYS : GL_LEQUAL);
-    glDepthMask(state.depth == Depth::TestAndWrite || state.depth == Depth::Overwrite);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(state.depth == Depth::TestAndWrite);
     SetEnabled(GL_CULL_FACE, state.cullBackFaces);
     SetEnabled(GL_SCISSOR_TEST, state.scissor.has_value());
     if (const auto& rect = state.scissor) {
@@ -72,6 +74,30 @@ void Clear(std::optional<Color> color) {
     Apply(state);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+bool Copy(const Target& from, const Target& to) {
+    SetTarget(to);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    const Vec2i start(to.viewport.origin.x, FirstRow(to.viewport));
+    const Vec2i end = start + to.viewport.size;
+    glGetError();  // forgets any earlier error
+    glBlitFramebuffer(0, 0, from.size.x, from.size.y, start.x, start.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return glGetError() == GL_NO_ERROR;
+}
+
+std::vector<std::uint8_t> ReadPixels(const Target& target) {
+    const Vec2i size = target.size;
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{size.x} * 4;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rowBytes * size.y));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (target.isTopRowFirst) return pixels;
+    for (int row = 0; row < size.y / 2; ++row) {
+        const auto top = pixels.begin() + row * rowBytes;
+        std::swap_ranges(top, top + rowBytes, pixels.end() - (row + 1) * rowBytes);
+    }
+    return pixels;
 }
 
 void DescribeAttributes(std::span<const VertexAttribute> layout, std::size_t stride, std::size_t start,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/gpu/DrawState.h"
@@ -42,6 +43,13 @@ const Target& CurrentTarget();
 
 /// Clears the viewport's depth, and its colour if one is given.
 void Clear(std::optional<Color> color);
+
+/// Copies the colours of all of `from`, averaging its samples, to the viewport of `to`. Both must store their rows
+/// in the same order. Gives false where the device cannot do that in one step.
+bool Copy(const Target& from, const Target& to);
+
+/// RGBA rows from the top.
+std::vector<std::uint8_t> ReadPixels(const Target& target);
 
 /// Points the bound vertex array at the bound buffer; a `divisor` of 1 steps once for each instance.
 void DescribeAttributes(std::span<const VertexAttribute> layout, std::size_t stride, std::size_t start = 0,

@@ -21,12 +21,7 @@ enum class Blend {
     Additive,       ///< colour times alpha is added
 };
 
-enum class Depth {
-    Ignore,
-    Test,
-    TestAndWrite,
-    Overwrite,  ///< writes its depth whatever is there, so a surface can open a hole in one drawn before it
-};
+enum class Depth { Ignore, Test, TestAndWrite };
 
 /// How the pixels of one draw are combined with what is already there.
 struct DrawState {

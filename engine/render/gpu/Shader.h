@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ class Texture;
 /// defined as the pass's number, and a line `#include "Other.glsl"` inserts another file of the folder.
 class Shader {
 public:
+    /// Vertex inputs at these locations receive the material's values of the same names, once for each instance.
+    static constexpr int kFirstInstanceSlot = 9;
+    static constexpr int kInstanceSlots = 3;
+
     /// The run's one shader of that name and pass.
     static Shader& Find(std::string_view name, int pass = 0);
 
@@ -27,7 +32,10 @@ public:
     const std::string& Name() const { return _name; }
     int Pass() const { return _pass; }
 
-    /// Makes this the shader of the following draws. One that does not compile is logged once and gives false.
+    /// Compiles the shader if that has not been tried yet. One that does not compile is logged once and gives false.
+    bool Prepare();
+
+    /// Prepares the shader and makes it the one of the following draws.
     bool Use();
 
     /// These set a uniform of the shader in use, and ignore a name that it does not have.
@@ -39,6 +47,7 @@ public:
     void Set(PropertyId id, Color value) { Set(id, Vec4(value.r, value.g, value.b, value.a)); }
     void Set(PropertyId id, const Mat4& value);
     void Set(PropertyId id, Texture& texture);
+    void SetArray(PropertyId id, std::span<const Vec4> values);
 
     struct Uniform {
         PropertyId id;
@@ -48,15 +57,26 @@ public:
     };
     const std::vector<Uniform>& Uniforms() const { return _uniforms; }
 
+    struct InstanceInput {
+        PropertyId id;
+        int slot;
+    };
+    const std::vector<InstanceInput>& InstanceInputs() const { return _instanceInputs; }
+
+    /// -1 for a name that is not an instance's input.
+    int InstanceSlot(PropertyId id) const;
+
 private:
     void Link();
     void ListUniforms();
+    void ListInstanceInputs();
     const Uniform* FindUniform(PropertyId id) const;
 
     std::string _name;
     int _pass;
     bool _isUsable = false;
     std::vector<Uniform> _uniforms;
+    std::vector<InstanceInput> _instanceInputs;
     GlObject _program{GlObject::Kind::Program};
 };
 
