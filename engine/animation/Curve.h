@@ -27,14 +27,14 @@ public:
     Curve(std::vector<Key> keys, Shape shape) : _keys(std::move(keys)), _shape(shape) {}
 
     bool IsEmpty() const { return _keys.empty(); }
-    bool IsStepped() const { return _shape == Shape::Stepped; }
 
     /// Zero for a curve without keys.
     T Evaluate(float time) const {
-        const auto next = static_cast<std::size_t>(std::ranges::upper_bound(_keys, time, {}, &Key::time) - _keys.begin());
+        const auto next =
+            static_cast<std::size_t>(std::ranges::upper_bound(_keys, time, {}, &Key::time) - _keys.begin());
         if (next == 0) return _keys.empty() ? T(0) : _keys.front().value;
         const Key& from = _keys[next - 1];
-        if (next == _keys.size() || IsStepped()) return from.value;
+        if (next == _keys.size() || _shape == Shape::Stepped) return from.value;
 
         const Key& to = _keys[next];
         const float span = to.time - from.time;

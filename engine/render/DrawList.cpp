@@ -116,7 +116,8 @@ void DrawList::Draw(int endQueue) {
 
 void DrawList::SortAndUpload() {
     std::ranges::sort(_items, {}, [](const Item& item) {
-        return std::tuple(item.queue, item.nearness, item.key, reinterpret_cast<std::uintptr_t>(item.mesh), item.instance);
+        return std::tuple(item.queue, item.nearness, item.key, reinterpret_cast<std::uintptr_t>(item.mesh),
+                          item.instance);
     });
     _sortedInstances.clear();
     for (const Item& item : _items) _sortedInstances.push_back(_instances[item.instance]);

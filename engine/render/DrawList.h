@@ -32,7 +32,7 @@ private:
     struct Look {
         const Material* material;
         const Properties* overrides;
-        Shader* shader;  ///< null when it does not compile
+        Shader* shader;     ///< null when it does not compile
         std::uint64_t key;  ///< equal for looks that can share a draw
         std::array<Vec4, Shader::kInstanceSlots> values;
     };

@@ -19,6 +19,7 @@ using MaterialPtr = std::shared_ptr<Material>;
 class Material : public Properties {
 public:
     static constexpr int kOpaqueQueue = 2000;
+    static constexpr int kOpaqueQueueEnd = 2500;
     static constexpr int kTransparentQueue = 3000;
 
     static MaterialPtr Opaque(std::string_view shader);

@@ -1,55 +1,143 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Guard.h"
 #include "engine/core/PerRun.h"
-#include "engine/render/gpu/GlObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Quality.h"
 
 namespace engine::render::Renderer {
 namespace {
 
 struct AddedPass {
+    Owner owner;
     PassEvent event;
     int order;
     std::function<void(const View&)> draw;
 };
 
-PerRun<std::vector<AddedPass>> passes;
+struct State {
+    std::vector<AddedPass> passes;
+    DrawList list;
+    Device::Target window;
+
+    /// Made only for a window whose pixel format cannot take averaged samples directly.
+    std::optional<RenderTexture> stopover;
+};
+
+PerRun<State> state;
 
 void RunPasses(PassEvent event, const View& view) {
-    for (const AddedPass& pass : *passes) {
-        if (pass.event == event) Guarded("render pass", [&] { pass.draw(view); });
+    for (const AddedPass& pass : state->passes) {
+        if (pass.event == event && pass.owner.IsAlive()) Guarded("a render pass", [&] { pass.draw(view); });
     }
+}
+
+/// The same size, row order and viewport in another framebuffer.
+Device::Target Redirected(Device::Target target, const Device::Target& to) {
+    target.framebuffer = to.framebuffer;
+    return target;
+}
+
+View ViewOf(const Camera& camera, const Device::Target& target) {
+    const Mat4 rowOrder = glm::scale(Mat4(1), {1, target.isTopRowFirst ? -1 : 1, 1});
+    return {target.viewport.size, rowOrder * camera.ViewProjection(), camera.Object().Position(),
+            camera.Object().Rotation(), camera.cullingMask};
+}
+
+void Collect(const View& view) {
+    state->list.Begin(view);
+    for (const Drawable* drawable : Drawable::Live()) {
+        if (Layers::Contains(view.layerMask, drawable->Object().Layer())) drawable->Submit(state->list);
+    }
+}
+
+void DrawCollected(const View& view, Color background) {
+    Device::Clear(background);
+    RunPasses(PassEvent::BeforeOpaques, view);
+    state->list.Draw(Material::kOpaqueQueueEnd);
+    RunPasses(PassEvent::AfterOpaques, view);
+    state->list.Draw();
+    RunPasses(PassEvent::AfterTransparents, view);
+}
+
+void AverageSamples(const Device::Target& samples, const Device::Target& destination) {
+    if (!state->stopover && Device::Copy(samples, destination)) return;
+    if (!state->stopover) state->stopover.emplace(destination.size);
+    state->stopover->Resize(destination.size);
+    const Device::Target averaged = Redirected(destination, state->stopover->AsTarget());
+    Device::Copy(samples, averaged);
+    Device::Copy(averaged, destination);
+}
+
+void DrawInto(Camera& camera, Device::Target destination) {
+    destination.viewport = camera.PixelViewport();
+    const View view = ViewOf(camera, destination);
+    Collect(view);
+
+    // The window has a depth buffer of its own, which is enough when there are no edges to smooth.
+    if (!camera.targetTexture && (state->list.IsEmpty() || Quality::SampleCount() == 1)) {
+        camera.ReleaseSampleSurface();
+        Device::SetTarget(destination);
+        DrawCollected(view, camera.backgroundColor);
+        return;
+    }
+    Surface& surface = camera.SampleSurface(destination.size, Quality::SampleCount());
+    const Device::Target samples = Redirected(destination, surface.AsTarget());
+    Device::SetTarget(samples);
+    DrawCollected(view, camera.backgroundColor);
+    camera.targetTexture ? void(Device::Copy(samples, destination)) : AverageSamples(samples, destination);
 }
 
 }  // namespace
 
 void AddPass(PassEvent event, std::function<void(const View&)> pass, int order) {
-    passes->insert(std::ranges::upper_bound(*passes, order, {}, &AddedPass::order), {event, order, std::move(pass)});
+    AddPass(Owner::None(), event, std::move(pass), order);
+}
+
+void AddPass(Owner owner, PassEvent event, std::function<void(const View&)> pass, int order) {
+    std::vector<AddedPass>& passes = state->passes;
+    std::erase_if(passes, [](const AddedPass& added) { return !added.owner.IsAlive(); });
+    passes.insert(std::ranges::upper_bound(passes, order, {}, &AddedPass::order),
+                  {owner, event, order, std::move(pass)});
 }
 
 void DrawFrame(Vec2i windowSize) {
     GlObject::DeleteReleased();
     Device::Stats() = {};
-    Device::SetTarget({.size = windowSize, .viewport = {{0, 0}, windowSize}});
-    Device::Clear(kBlack);
+    state->window = {.size = windowSize, .viewport = {{0, 0}, windowSize}};
+    for (Camera* camera : Camera::Live()) {
+        if (camera->targetTexture) DrawCamera(*camera);
+    }
+
+    const Ref<Camera> main = Camera::Main();
+    if (!main || main->PixelViewport() != state->window.viewport) {
+        Device::SetTarget(state->window);
+        Device::Clear(kBlack);
+    }
+    for (Camera* camera : Camera::Live()) {
+        if (!camera->targetTexture) DrawInto(*camera, state->window);
+    }
+
     const Vec2 size = windowSize;
+    Device::SetTarget(state->window);
     RunPasses(PassEvent::Overlay, {.size = windowSize, .viewProjection = glm::ortho(0.0f, size.x, size.y, 0.0f)});
 }
 
+void DrawCamera(Camera& camera) {
+    if (!camera.targetTexture) throw std::logic_error(camera.Describe() + " has no target texture.");
+    DrawInto(camera, camera.targetTexture->AsTarget());
+}
+
 std::vector<std::uint8_t> ReadFrame() {
-    const Vec2i size = Device::CurrentTarget().size;
-    const std::ptrdiff_t rowBytes = std::ptrdiff_t{size.x} * 4;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rowBytes * size.y));
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (int row = 0; row < size.y / 2; ++row) {
-        const auto top = pixels.begin() + row * rowBytes;
-        std::swap_ranges(top, top + rowBytes, pixels.end() - (row + 1) * rowBytes);
-    }
+    std::vector<std::uint8_t> pixels = Device::ReadPixels(state->window);
     for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
     return pixels;
 }

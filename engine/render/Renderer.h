@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Owner.h"
 #include "engine/render/View.h"
 #include "engine/render/gpu/Device.h"
 
 namespace engine::render {
+
+class Camera;
 
 /// Where in the frame an added pass runs: the first three once for each camera, the overlay once after them all.
 enum class PassEvent { BeforeOpaques, AfterOpaques, AfterTransparents, Overlay };
@@ -20,7 +23,13 @@ namespace Renderer {
 /// Adds a pass for the rest of the run. Passes of one event run by rising `order`, and else as they were added.
 void AddPass(PassEvent event, std::function<void(const View&)> pass, int order = 0);
 
+/// The same for as long as `owner` lasts.
+void AddPass(Owner owner, PassEvent event, std::function<void(const View&)> pass, int order = 0);
+
 void DrawFrame(Vec2i windowSize);
+
+/// Draws one camera at once, outside the frame, into its target texture. Throws when it has none.
+void DrawCamera(Camera& camera);
 
 /// The frame just drawn, before it is presented: opaque RGBA rows from the top.
 std::vector<std::uint8_t> ReadFrame();

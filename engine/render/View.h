@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Math.h"
+#include "engine/scene/Layers.h"
 
 namespace engine::render {
 
@@ -16,8 +15,7 @@ struct View {
     Vec3 position;
     Quat rotation = kNoRotation;
 
-    /// A bit for each layer whose objects are seen.
-    std::uint32_t layerMask = ~0u;
+    LayerMask layerMask = kAllLayers;
 };
 
 }  // namespace engine::render

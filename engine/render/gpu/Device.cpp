@@ -82,7 +82,7 @@ bool Copy(const Target& from, const Target& to) {
     const Vec2i start(to.viewport.origin.x, FirstRow(to.viewport));
     const Vec2i end = start + to.viewport.size;
     glGetError();  // forgets any earlier error
-    glBlitFramebuffer(0, 0, from.size.x, from.size.y, start.x, start.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(start.x, start.y, end.x, end.y, start.x, start.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     return glGetError() == GL_NO_ERROR;
 }
 

@@ -44,8 +44,8 @@ const Target& CurrentTarget();
 /// Clears the viewport's depth, and its colour if one is given.
 void Clear(std::optional<Color> color);
 
-/// Copies the colours of all of `from`, averaging its samples, to the viewport of `to`. Both must store their rows
-/// in the same order. Gives false where the device cannot do that in one step.
+/// Fills the viewport of `to` from the same place in `from`, averaging its samples. Both must have one size and row
+/// order. Gives false where their pixel formats do not allow it.
 bool Copy(const Target& from, const Target& to);
 
 /// RGBA rows from the top.

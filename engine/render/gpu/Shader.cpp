@@ -22,11 +22,8 @@ constexpr std::string_view kIncludePrefix = "#include \"";
 PerRun<std::deque<Shader>> shaders;
 
 std::string ReadSource(std::string_view file) {
-    const std::optional<std::string> text = Resources::Read(fmt::format("Shaders/{}", file));
-    if (!text) throw std::runtime_error(fmt::format("There is no shader file {}", file));
-
     std::string source;
-    std::istringstream lines(*text);
+    std::istringstream lines(Resources::Require(fmt::format("Shaders/{}", file)));
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with(kIncludePrefix)) {
             line = ReadSource(line.substr(kIncludePrefix.size(), line.rfind('"') - kIncludePrefix.size()));
@@ -156,7 +153,8 @@ void Shader::ListInstanceInputs() {
         GLenum type = 0;
         glGetActiveAttrib(program, index, name.size(), nullptr, &arraySize, &type, name.data());
         const int slot = glGetAttribLocation(program, name.data()) - kFirstInstanceSlot;
-        if (slot >= 0 && slot < kInstanceSlots) _instanceInputs.push_back({PropertyId(std::string_view(name.data())), slot});
+        if (slot >= 0 && slot < kInstanceSlots)
+            _instanceInputs.push_back({PropertyId(std::string_view(name.data())), slot});
     }
 }
 

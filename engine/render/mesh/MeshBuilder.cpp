@@ -72,7 +72,7 @@ MeshBuilder& MeshBuilder::Lathe(const Profile& profile, int segments) {
 
 MeshBuilder& MeshBuilder::Polygon(std::span<const Vec2> polygon, float y) {
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    for (const Vec2 point : polygon) AddVertex({point.x, y, point.y}, kUp);
+    for (const Vec2& point : polygon) AddVertex({point.x, y, point.y}, kUp);
     for (const auto& [a, b, c] : Triangulate(polygon)) {
         AddTriangle(first + static_cast<std::uint32_t>(a), first + static_cast<std::uint32_t>(b),
                     first + static_cast<std::uint32_t>(c));
