@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the optimised game and starts it with the given options.
+set -euo pipefail
+project=$(dirname "$0")
+
+"$project/scripts/build.sh" release quarrow
+exec "$project/build/quarrow" "$@"

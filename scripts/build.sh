@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Usage: scripts/build.sh PRESET [TARGET]. Installs what is missing, then configures and builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-packages.sh
+
+# A compiler can take a gigabyte, so memory limits the jobs as well as cores do.
+jobs=$(awk -v cores="$(nproc)" '/^MemTotal:/ { fit = int($2 / 1e6); print fit < 1 ? 1 : fit < cores ? fit : cores }' /proc/meminfo)
+cmake --preset "$1" --log-level=WARNING >/dev/null
+cmake --build --preset "$1" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}" --target "${2:-all}"
