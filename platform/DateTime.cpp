@@ -8,6 +8,7 @@
 #include <date/date.h>
 #include <fmt/format.h>
 
+#include "engine/core/Strings.h"
 #include "platform/Clock.h"
 
 namespace platform {
@@ -64,11 +65,7 @@ DateTime DateTime::FromLocal(int year, int month, int day, int hour, int minute,
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return std::nullopt;
-    const std::string trimmed(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
-
+    const std::string trimmed(strings::Trim(text));
     for (const std::string date : kDatePatterns) {
         for (const char* timeOfDay : kTimePatterns) {
             if (auto time = ParseWithTime(trimmed, date + timeOfDay)) return time;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Pending.h"
+#include "engine/tasks/Waits.h"
 #include "platform/Service.h"
 
 namespace platform {
@@ -19,8 +19,8 @@ struct ReviewStep {
 class StoreReview : public Service<StoreReview> {
 public:
     virtual std::string Description() const = 0;
-    virtual Pending<ReviewStep> RequestReviewInfo() = 0;
-    virtual Pending<ReviewStep> LaunchReview(const std::string& reviewInfo) = 0;
+    virtual Future<ReviewStep> RequestReviewInfo() = 0;
+    virtual Future<ReviewStep> LaunchReview(const std::string& reviewInfo) = 0;
 };
 
 }  // namespace platform

@@ -1,17 +1,17 @@
 #include "platform/Web.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include <fmt/format.h>
 
+#include "engine/core/Strings.h"
+
 namespace platform {
 
 std::optional<std::string> WebReply::Header(std::string_view name) const {
-    const auto lower = [](unsigned char c) { return std::tolower(c); };
     std::optional<std::string> value;
     for (const WebHeader& header : headers) {
-        if (std::ranges::equal(header.name, name, {}, lower, lower)) value = header.value;
+        if (strings::EqualsIgnoreCase(header.name, name)) value = header.value;
     }
     return value;
 }

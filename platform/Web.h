@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Pending.h"
+#include "engine/tasks/Waits.h"
 #include "platform/Service.h"
 
 namespace platform {
@@ -44,7 +44,7 @@ class Web : public Service<Web> {
 public:
     /// The reply comes on a later frame, also for a request that is refused (such as a header with a line break).
     /// The request goes on when the result is dropped.
-    virtual Pending<WebReply> Send(const WebRequest& request) = 0;
+    virtual Future<WebReply> Send(const WebRequest& request) = 0;
 
     virtual bool HasRequestsInFlight() const = 0;
 

@@ -28,6 +28,7 @@ struct Devices {
     Batch current;
     Vec2 pointerPosition;
     bool isPointerHeld = false;
+    bool isKeyboardAttached = true;
     std::set<std::string, std::less<>> heldKeys;
 };
 
@@ -88,12 +89,16 @@ std::string_view TypedText() {
     return devices->current.text;
 }
 
+void SetKeyboardAttached(bool isAttached) {
+    devices->isKeyboardAttached = isAttached;
+}
+
 void Queue(PointerEvent event) {
     devices->queued.pointerEvents.push_back(event);
 }
 
 void Queue(KeyEvent event) {
-    devices->queued.keyEvents.push_back(std::move(event));
+    if (devices->isKeyboardAttached) devices->queued.keyEvents.push_back(std::move(event));
 }
 
 void QueueWheel(float notches) {
@@ -101,7 +106,7 @@ void QueueWheel(float notches) {
 }
 
 void QueueText(std::string_view text) {
-    devices->queued.text += text;
+    if (devices->isKeyboardAttached) devices->queued.text += text;
 }
 
 void BeginFrame() {

@@ -39,6 +39,9 @@ std::span<const KeyEvent> KeyEvents();
 /// The UTF-8 text typed this frame.
 std::string_view TypedText();
 
+/// Keys and text are dropped while there is no keyboard. A run begins with one.
+void SetKeyboardAttached(bool isAttached);
+
 void Queue(PointerEvent event);
 void Queue(KeyEvent event);
 void QueueWheel(float notches);

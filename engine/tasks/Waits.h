@@ -57,7 +57,11 @@ public:
         if (!*_value) *_value = std::move(value);
     }
 
-    bool IsOver() override { return _value->has_value(); }
+    bool IsDone() const { return _value->has_value(); }
+    /// Throws until the value is there.
+    const T& Result() const { return _value->value(); }
+
+    bool IsOver() override { return IsDone(); }
     bool await_ready() { return IsOver(); }  // NOLINT(readability-identifier-naming)
     T await_resume() { return **_value; }    // NOLINT(readability-identifier-naming)
 

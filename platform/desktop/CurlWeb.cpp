@@ -6,6 +6,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/core/Strings.h"
+
 namespace platform::desktop {
 namespace {
 
@@ -80,9 +82,7 @@ public:
         _reply.status = static_cast<int>(status);
         if (status >= kFirstErrorStatus) _reply.error = fmt::format("HTTP {}", status);
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy, CURLH_HEADER, -1, header));) {
-            std::string value = header->value;
-            value.erase(value.find_last_not_of(" \t\r\n") + 1);
-            _reply.headers.push_back({header->name, std::move(value)});
+            _reply.headers.push_back({header->name, std::string(strings::Trim(header->value))});
         }
         _hasEnded = true;
     }
@@ -92,7 +92,7 @@ public:
         return _hasEnded;
     }
 
-    Pending<WebReply> answer;
+    Future<WebReply> answer;
 
 private:
     void SetTarget(const WebRequest& request) {
@@ -133,7 +133,7 @@ CurlWeb::CurlWeb(bool isAllowed)
 
 CurlWeb::~CurlWeb() = default;
 
-Pending<WebReply> CurlWeb::Send(const WebRequest& request) {
+Future<WebReply> CurlWeb::Send(const WebRequest& request) {
     Transfer& transfer = _transfers.emplace_back();
     if (!_isAllowed) {
         transfer.Fail("The game was started without a server");

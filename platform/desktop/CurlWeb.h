@@ -13,7 +13,7 @@ public:
     explicit CurlWeb(bool isAllowed);
     ~CurlWeb() override;
 
-    Pending<WebReply> Send(const WebRequest& request) override;
+    Future<WebReply> Send(const WebRequest& request) override;
     bool HasRequestsInFlight() const override;
     void Poll() override;
     void WaitForRequests(std::chrono::milliseconds limit) override;

@@ -27,9 +27,15 @@ std::filesystem::path AbsolutePathIn(const char* variable) {
     return value && value[0] == '/' ? value : "";
 }
 
+std::filesystem::path DefaultPath() {
+    if (const auto dataHome = AbsolutePathIn("XDG_DATA_HOME"); !dataHome.empty()) return dataHome / "quarrow";
+    if (const auto home = AbsolutePathIn("HOME"); !home.empty()) return home / ".local/share/quarrow";
+    throw StartupError("There is no home folder to keep the player's files in; name one with --data-dir.");
+}
+
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)) {
+DataFolder::DataFolder(std::filesystem::path path) : _path(path.empty() ? DefaultPath() : std::move(path)) {
     // The mask also covers the files that libraries make here later, such as a rotated log.
     umask(S_IRWXG | S_IRWXO);
 
@@ -48,12 +54,6 @@ DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)) {
 
 DataFolder::~DataFolder() {
     close(_lock);
-}
-
-std::filesystem::path DataFolder::DefaultPath() {
-    if (const auto dataHome = AbsolutePathIn("XDG_DATA_HOME"); !dataHome.empty()) return dataHome / "quarrow";
-    if (const auto home = AbsolutePathIn("HOME"); !home.empty()) return home / ".local/share/quarrow";
-    throw StartupError("There is no home folder to keep the player's files in; name one with --data-dir.");
 }
 
 }  // namespace platform::desktop

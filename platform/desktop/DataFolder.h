@@ -7,14 +7,12 @@ namespace platform::desktop {
 /// The folder of the player's files, which one copy of the game holds at a time.
 class DataFolder {
 public:
-    /// Makes the folder if need be and locks it. Throws `StartupError` when it is unwritable or in use.
+    /// Makes the folder if need be and locks it; an empty path is "quarrow" in the XDG data folder.
+    /// Throws `StartupError` when it is unwritable or in use.
     explicit DataFolder(std::filesystem::path path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
-
-    /// "quarrow" in the XDG data folder.
-    static std::filesystem::path DefaultPath();
 
     std::filesystem::path PrefsFile() const { return _path / "prefs.db"; }
     std::filesystem::path LogFile() const { return _path / "quarrow.log"; }

@@ -1,11 +1,13 @@
 #include "platform/desktop/Services.h"
 
+#include "engine/FrameLoop.h"
 #include "platform/AppInfo.h"
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/SqlitePrefs.h"
 #include "platform/desktop/standins/HapticsStandIn.h"
 #include "platform/desktop/standins/StandIns.h"
 #include "platform/desktop/standins/StoreReviewStandIn.h"
+#include "platform/desktop/standins/StoreStandIn.h"
 
 namespace platform::desktop {
 
@@ -16,12 +18,15 @@ void InstallServices(const DataFolder& folder, bool allowNetwork) {
 
     StandIns::Install(folder);
     Haptics::Install<HapticsStandIn>();
+    Store::Install<StoreStandIn>();
     StoreReview::Install<StoreReviewStandIn>();
 }
 
-void PollServices(double realSeconds) {
+void RunFrameWithServices(float realSeconds) {
     Web::Get().Poll();
     StandIns::Get().Update(realSeconds);
+    FrameLoop::RunFrame(realSeconds);
+    Prefs::Get().Save();
 }
 
 }  // namespace platform::desktop

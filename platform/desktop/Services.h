@@ -9,7 +9,7 @@ namespace platform::desktop {
 /// Throws `StartupError` when the folder's files cannot be used.
 void InstallServices(const DataFolder& folder, bool allowNetwork);
 
-/// Delivers the replies and answers that are due. It runs at the start of every frame.
-void PollServices(double realSeconds);
+/// Runs one frame of the engine, after the replies and answers that are due and before the store's commit.
+void RunFrameWithServices(float realSeconds);
 
 }  // namespace platform::desktop

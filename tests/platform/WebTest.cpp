@@ -1,11 +1,10 @@
-#include "platform/Web.h"
-
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
+#include "platform/Web.h"
 #include "platform/desktop/CurlWeb.h"
+#include "tests/support/Http.h"
 
 namespace platform::desktop {
 namespace {
@@ -30,7 +29,7 @@ protected:
 
     static WebReply Exchange(const WebRequest& request, bool isAllowed = true) {
         CurlWeb web(isAllowed);
-        const Pending<WebReply> reply = web.Send(request);
+        const Future<WebReply> reply = web.Send(request);
         EXPECT_FALSE(reply.IsDone());
         web.WaitForRequests(1min);
         return reply.Result();
@@ -54,8 +53,9 @@ TEST_F(WebTest, CarriesHeadersAndBodyBothWaysAndFollowsNoRedirect) {
 }
 
 TEST_F(WebTest, RefusedRequestsSendNothingAndEndWithStatusZero) {
-    for (const WebReply& reply : {Exchange({"PUT", address + "/echo", {{"X-Token", "a\r\nX-Evil: 1"}}}),
-                                  Exchange({"PUT", address + "/echo"}, false), Exchange({.url = "file:///etc/passwd"})}) {
+    for (const WebReply& reply :
+         {Exchange({"PUT", address + "/echo", {{"X-Token", "a\r\nX-Evil: 1"}}}),
+          Exchange({"PUT", address + "/echo"}, false), Exchange({.url = "file:///etc/passwd"})}) {
         EXPECT_EQ(reply.status, 0);
         EXPECT_FALSE(reply.Succeeded());
     }

@@ -10,6 +10,8 @@
 namespace testing {
 
 struct FakeClock final : platform::Clock {
+    static FakeClock& Installed() { return dynamic_cast<FakeClock&>(Get()); }
+
     platform::DateTime Now() const override { return now; }
     void Advance(double seconds) { now = now + round<platform::TimeSpan>(std::chrono::duration<double>(seconds)); }
 
@@ -17,6 +19,8 @@ struct FakeClock final : platform::Clock {
 };
 
 struct FakeDevice final : platform::Device {
+    static FakeDevice& Installed() { return dynamic_cast<FakeDevice&>(Get()); }
+
     const platform::DeviceInfo& Info() const override { return info; }
     platform::NetworkReachability Reachability() const override { return reachability; }
 
@@ -34,6 +38,8 @@ struct FakeDevice final : platform::Device {
 };
 
 struct FakeShell final : platform::Shell {
+    static FakeShell& Installed() { return dynamic_cast<FakeShell&>(Get()); }
+
     void OpenUrl(std::string_view url) override { openedUrls.emplace_back(url); }
     void Quit() override { isQuitRequested = true; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
@@ -42,5 +48,11 @@ struct FakeShell final : platform::Shell {
     bool isQuitRequested = false;
     int targetFrameRate = 0;
 };
+
+inline void InstallFakeDevice(std::string uniqueId) {
+    platform::Clock::Install<FakeClock>();
+    platform::Device::Install<FakeDevice>().info.uniqueId = std::move(uniqueId);
+    platform::Shell::Install<FakeShell>();
+}
 
 }  // namespace testing

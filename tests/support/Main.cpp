@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "app/host/BuiltInResources.h"
 #include "engine/FrameLoop.h"
+#include "engine/core/Resources.h"
 #include "tests/support/LogWatch.h"
 
 namespace {
@@ -19,6 +21,7 @@ class FreshRunListener final : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    engine::Resources::SetFolders({app::BuiltInResources()});
     testing::UnitTest::GetInstance()->listeners().Append(new FreshRunListener);  // the list takes ownership
     return RUN_ALL_TESTS();
 }

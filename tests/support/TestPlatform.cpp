@@ -11,12 +11,12 @@ TestPlatform::TestPlatform(std::string_view services) {
 }
 
 TestPlatform::~TestPlatform() {
-    engine::ResetPerRunState();
+    engine::FrameLoop::Shutdown();
 }
 
 void TestPlatform::Restart() {
     const platform::DateTime now = Clock().now;
-    engine::ResetPerRunState();
+    engine::FrameLoop::Shutdown();
     Install();
     Clock().now = now;
 }
@@ -27,10 +27,12 @@ void TestPlatform::Restart(std::string_view services) {
 }
 
 void TestPlatform::Install() {
-    platform::Clock::Install<FakeClock>();
-    platform::Device::Install<FakeDevice>().info.uniqueId = platform::desktop::InstallId(_dataFolder);
-    platform::Shell::Install<FakeShell>();
+    InstallFakeDevice(platform::desktop::InstallId(_dataFolder));
     platform::desktop::InstallServices(_dataFolder, true);
+    *frameRunner = [](float realSeconds) {
+        FakeClock::Installed().Advance(realSeconds);
+        platform::desktop::RunFrameWithServices(realSeconds);
+    };
 }
 
 }  // namespace testing

@@ -2,13 +2,15 @@
 
 #include "platform/desktop/DataFolder.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/Frames.h"
 #include "tests/support/JournalReader.h"
 #include "tests/support/TempFolder.h"
 
 namespace testing {
 
 /// Installs the whole platform on a temporary data folder, for tests that need less than the running game: the real
-/// store, web requests and stand-ins, with a fake clock, device and shell. The run ends when this goes.
+/// store, web requests and stand-ins, with a fake clock, device and shell. `RunFrames` then also runs the
+/// services and the clock. The run ends when this goes.
 class TestPlatform {
 public:
     /// `services` is the text of `services.json`.
@@ -19,9 +21,9 @@ public:
     void Restart();
     void Restart(std::string_view services);
 
-    FakeClock& Clock() const { return static_cast<FakeClock&>(platform::Clock::Get()); }
-    FakeDevice& Device() const { return static_cast<FakeDevice&>(platform::Device::Get()); }
-    FakeShell& Shell() const { return static_cast<FakeShell&>(platform::Shell::Get()); }
+    FakeClock& Clock() const { return FakeClock::Installed(); }
+    FakeDevice& Device() const { return FakeDevice::Installed(); }
+    FakeShell& Shell() const { return FakeShell::Installed(); }
     const TempFolder& Folder() const { return _files; }
 
     std::vector<nlohmann::ordered_json> Journal(std::string_view service = {}, std::string_view call = {}) const {

@@ -2,19 +2,20 @@
 
 #include <cmath>
 
+#include "engine/core/Files.h"
 #include "engine/core/Guard.h"
 
 namespace platform::desktop {
 namespace {
 
-StandIns::Json ReadSettings(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (!is_regular_file(file, ignored)) return {};
+Json ReadSettings(const std::filesystem::path& file) {
+    const std::optional<std::string> text = files::Read(file);
+    if (!text) return {};
     try {
-        StandIns::Json settings = StandIns::Json::parse(std::ifstream(file));
+        Json settings = json::Parse(*text);
         if (settings.is_object()) return settings;
         Log::Error("services.json is ignored: it is not an object");
-    } catch (const StandIns::Json::exception& error) {
+    } catch (const json::Error& error) {
         Log::Error("services.json is ignored: {}", error.what());
     }
     return {};
@@ -25,7 +26,7 @@ StandIns::Json ReadSettings(const std::filesystem::path& file) {
 StandIns::StandIns(const DataFolder& folder)
     : _folder(folder), _settings(ReadSettings(folder.ServicesFile())), _journal(folder.JournalFile()) {}
 
-const StandIns::Json* StandIns::Find(std::initializer_list<std::string_view> path) const {
+const Json* StandIns::Find(std::initializer_list<std::string_view> path) const {
     const Json* member = &_settings;
     for (const std::string_view name : path) {
         const auto found = member->find(std::string(name));
@@ -38,7 +39,7 @@ const StandIns::Json* StandIns::Find(std::initializer_list<std::string_view> pat
 void StandIns::Record(std::string_view service, std::string_view call, const Json& details) {
     Json entry{{"time", std::round(_now * 1000) / 1000}, {"service", service}, {"call", call}};
     entry.update(details);
-    _journal.Append(entry.dump(-1, ' ', false, Json::error_handler_t::replace));
+    _journal.Append(json::Dump(entry));
 }
 
 void StandIns::AnswerLater(double delay, std::function<void()> answer) {

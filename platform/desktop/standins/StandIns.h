@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "platform/Service.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/standins/Journal.h"
@@ -16,8 +17,6 @@ namespace platform::desktop {
 /// calls that reach them, and the queue that makes each answer arrive on a later frame.
 class StandIns final : public Service<StandIns> {
 public:
-    using Json = nlohmann::ordered_json;
-
     explicit StandIns(const DataFolder& folder);
 
     const DataFolder& Folder() const { return _folder; }

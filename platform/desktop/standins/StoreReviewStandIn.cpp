@@ -7,8 +7,8 @@ namespace {
 
 constexpr const char* kReviewInfo = "local-review";
 
-Pending<ReviewStep> Answer(std::string_view call, const ReviewStep& outcome) {
-    const Pending<ReviewStep> step;
+Future<ReviewStep> Answer(std::string_view call, const ReviewStep& outcome) {
+    const Future<ReviewStep> step;
     StandIns::Get().Record("store", call);
     StandIns::Get().AnswerLater(0, [step, outcome] { step.Complete(outcome); });
     return step;
@@ -16,11 +16,11 @@ Pending<ReviewStep> Answer(std::string_view call, const ReviewStep& outcome) {
 
 }  // namespace
 
-Pending<ReviewStep> StoreReviewStandIn::RequestReviewInfo() {
+Future<ReviewStep> StoreReviewStandIn::RequestReviewInfo() {
     return Answer("requestReviewInfo", {.reviewInfo = kReviewInfo});
 }
 
-Pending<ReviewStep> StoreReviewStandIn::LaunchReview(const std::string& reviewInfo) {
+Future<ReviewStep> StoreReviewStandIn::LaunchReview(const std::string& reviewInfo) {
     return Answer("launchReview", {.error = reviewInfo == kReviewInfo ? "" : "InvalidReviewInfo"});
 }
 

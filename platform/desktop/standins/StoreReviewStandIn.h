@@ -8,8 +8,8 @@ namespace platform::desktop {
 class StoreReviewStandIn final : public StoreReview {
 public:
     std::string Description() const override { return "local stand-in"; }
-    Pending<ReviewStep> RequestReviewInfo() override;
-    Pending<ReviewStep> LaunchReview(const std::string& reviewInfo) override;
+    Future<ReviewStep> RequestReviewInfo() override;
+    Future<ReviewStep> LaunchReview(const std::string& reviewInfo) override;
 };
 
 }  // namespace platform::desktop

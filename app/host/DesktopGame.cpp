@@ -1,0 +1,87 @@
+#include "app/host/DesktopGame.h"
+
+#include <random>
+
+#include "app/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/image/ImageFiles.h"
+#include "platform/AppInfo.h"
+#include "platform/Web.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/desktop/Window.h"
+
+namespace app {
+namespace {
+
+using namespace platform::desktop;
+
+constexpr Vec2i kIconSize{128, 128};
+/// How long a minimised game may take to notice a quit signal.
+constexpr std::chrono::milliseconds kBackgroundNap{250};
+
+class DesktopGame {
+public:
+    explicit DesktopGame(const Options& options)
+        : _folder(options.dataDir),
+          _window(platform::AppInfo().productName, options.size),
+          _application(options, _folder),
+          _shell(platform::Shell::Install<DesktopShell>()) {
+        platform::Clock::Install<SystemClock>();
+        platform::Device::Install<DesktopDevice>(_folder, _window.Surface().Gpu(), _window.Dpi());
+        Random::Seed(std::random_device()());
+        Screen::SetSize(_window.Surface().SizeInPixels());
+        _window.SetIcon(RasterizeSvg(Resources::Require("Art/AppIcon.svg"), kIconSize));
+    }
+
+    void Play() {
+        _application.Start();
+        _pacer.Restart();
+        while (!ShouldQuit()) _window.IsMinimised() ? WaitInBackground() : PlayFrame();
+        _application.Quit();
+    }
+
+private:
+    bool ShouldQuit() const { return _window.WasClosed() || _shell.IsQuitRequested(); }
+
+    void PlayFrame() {
+        const double seconds = _pacer.WaitForNextFrame(_shell.TargetFrameRate());
+        _window.PollEvents();
+        Screen::SetSize(_window.Surface().SizeInPixels());
+        _application.RunFrame(static_cast<float>(seconds));
+        _application.Draw();
+        _window.Surface().Present();
+    }
+
+    void WaitInBackground() {
+        _application.SetInBackground(true);
+        platform::Web& web = platform::Web::Get();
+        while (_window.IsMinimised() && !ShouldQuit()) {
+            // The save on the way out may have begun a push, which goes on without frames.
+            web.HasRequestsInFlight() ? web.WaitForRequests(kBackgroundNap) : _window.WaitForEvent(kBackgroundNap);
+            _window.PollEvents();
+        }
+        // Also before a quit, or its save would stamp a time whose lives were never counted.
+        _application.SetInBackground(false);
+        _pacer.Restart();
+    }
+
+    DataFolder _folder;
+    Window _window;  // outlives the application, whose GPU objects need its context
+    Application _application;
+    DesktopShell& _shell;
+    FramePacer _pacer;
+};
+
+}  // namespace
+
+void PlayOnDesktop(const Options& options) {
+    DesktopShell::CatchQuitSignals();
+    DesktopGame(options).Play();
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "app/scenes/GameScene.h"
+
+namespace app {
+
+void BuildGameScene() {}
+
+}  // namespace app

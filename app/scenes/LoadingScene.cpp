@@ -1,0 +1,7 @@
+#include "app/scenes/LoadingScene.h"
+
+namespace app {
+
+void BuildLoadingScene() {}
+
+}  // namespace app
