@@ -4,6 +4,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/Task.h"
@@ -20,8 +21,11 @@ void RunPhysicsSteps(SceneGraph& scene) {
     backlog += Time::Delta();
     while (backlog >= Time::kPhysicsStep) {
         backlog -= Time::kPhysicsStep;
+        physics::BeginStep();
         scene.RunFixedUpdates();
+        physics::FinishStep();
     }
+    physics::Interpolate(backlog / Time::kPhysicsStep);
 }
 
 }  // namespace
