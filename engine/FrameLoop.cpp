@@ -1,5 +1,6 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Guard.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
@@ -49,6 +50,7 @@ void RunFrame(float realSeconds) {
 }
 
 void RaisePause(bool isPaused) {
+    audio::Mixer::SetHeld(isPaused);
     SceneGraph::Current().RunPauseSteps(isPaused);
 }
 
