@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Application.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
@@ -33,6 +34,7 @@ public:
           _shell(platform::Shell::Install<DesktopShell>()) {
         platform::Clock::Install<SystemClock>();
         platform::Device::Install<DesktopDevice>(_folder, _window.Surface().Gpu(), _window.Dpi());
+        audio::Mixer::Open();
         Random::Seed(std::random_device()());
         Screen::SetSize(_window.Surface().SizeInPixels());
         _window.SetIcon(RasterizeSvg(Resources::Require("Art/AppIcon.svg"), kIconSize));
