@@ -4,6 +4,7 @@
 #include "platform/AppInfo.h"
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/SqlitePrefs.h"
+#include "platform/desktop/standins/AnalyticsStandIn.h"
 #include "platform/desktop/standins/HapticsStandIn.h"
 #include "platform/desktop/standins/StandIns.h"
 #include "platform/desktop/standins/StoreReviewStandIn.h"
@@ -17,6 +18,7 @@ void InstallServices(const DataFolder& folder, bool allowNetwork) {
     Web::Install<CurlWeb>(allowNetwork);
 
     StandIns::Install(folder);
+    AnalyticsService::Install<AnalyticsStandIn>(RemoteConfigService::Install<RemoteConfigStandIn>());
     Haptics::Install<HapticsStandIn>();
     Store::Install<StoreStandIn>();
     StoreReview::Install<StoreReviewStandIn>();

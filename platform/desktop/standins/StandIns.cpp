@@ -4,6 +4,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Guard.h"
+#include "platform/Crypto.h"
+#include "platform/Device.h"
 
 namespace platform::desktop {
 namespace {
@@ -44,6 +46,11 @@ void StandIns::Record(std::string_view service, std::string_view call, const Jso
 
 void StandIns::AnswerLater(double delay, std::function<void()> answer) {
     _answersByTime.emplace(_now + std::max(delay, 0.0), std::move(answer));
+}
+
+std::string StandIns::InstallIdFor(std::string_view service) {
+    constexpr std::size_t kDigits = 32;
+    return crypto::ToHex(crypto::HmacSha256(Device::Get().Info().uniqueId, service)).substr(0, kDigits);
 }
 
 void StandIns::Update(double realSeconds) {

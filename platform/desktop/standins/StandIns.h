@@ -42,6 +42,9 @@ public:
     /// order. A stand-in lasts as long as the queue runs, so it may capture itself.
     void AnswerLater(double delay, std::function<void()> answer);
 
+    /// The id under which a service knows this install. It is the same in every run, and differs between services.
+    static std::string InstallIdFor(std::string_view service);
+
     void Update(double realSeconds);
 
 private:
