@@ -10,6 +10,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/controls/InputRouter.h"
 
 namespace engine::FrameLoop {
 namespace {
@@ -35,8 +37,11 @@ void RunFrame(float realSeconds) {
     SceneGraph& scene = SceneGraph::Current();
     Time::Advance(realSeconds);
     Input::BeginFrame();
+    ui::Canvas::FitAllToScreen();
     Guarded("a scene load", Scenes::Update);
     scene.RunStarts();
+
+    ui::RouteInput();
 
     // Updates come before physics, so that a step already acts on this frame's pointer.
     scene.RunUpdates();

@@ -10,6 +10,7 @@
 namespace engine {
 
 class SceneObject;
+enum class Keep;
 
 /// A piece of behaviour or data on a scene object, which owns it. Each life-cycle step is guarded.
 /// `Object()` is not available in the constructor: set up in `Awake`.
@@ -45,6 +46,8 @@ protected:
     virtual void OnDisable() {}
     /// Only for a component that has woken up.
     virtual void OnDestroy() {}
+    /// When the object has got a new parent, whether or not the component has woken up.
+    virtual void OnParentChanged(Keep /*kept*/) {}
     virtual void OnApplicationPause(bool /*isPaused*/) {}
     virtual void OnApplicationQuit() {}
 

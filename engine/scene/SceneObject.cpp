@@ -48,7 +48,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     if (&target == _parent || _isBeingDestroyed || !_parent) return;
     if (target.IsInside(*this)) throw std::logic_error("'" + Path() + "' cannot become a child of itself.");
     if (keep == Keep::WorldPose) KeepWorldPoseUnder(target);
-    MoveUnder(target);
+    MoveUnder(target, keep);
     RefreshActivity();
 }
 
@@ -108,10 +108,11 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     return self;
 }
 
-void SceneObject::MoveUnder(SceneObject& parent) {
+void SceneObject::MoveUnder(SceneObject& parent, Keep kept) {
     parent._children.push_back(Detach());
     _parent = &parent;
     InvalidatePose();
+    for (Component& component : Components()) component.OnParentChanged(kept);
 }
 
 void SceneObject::RefreshActivity() {

@@ -167,7 +167,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> Detach();
     /// Moves the object without running any life-cycle step.
-    void MoveUnder(SceneObject& parent);
+    void MoveUnder(SceneObject& parent, Keep kept = Keep::LocalPose);
     /// Brings the subtree's activity in line with its parent's and runs the steps that follow from that.
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);

@@ -1,0 +1,91 @@
+#include "engine/ui/draw/Atlas.h"
+
+#include <algorithm>
+
+#include "engine/image/ImageFiles.h"
+#include "engine/ui/draw/SpriteArt.h"
+
+namespace engine::ui {
+namespace {
+
+// Sizes come in steps, so that a picture that grows smoothly is not rasterised again in every frame.
+constexpr float kStepsPerDoubling = 4;
+constexpr float kLongestSideOfTheAtlas = 0.6f;
+constexpr float kTallestShelfToFit = 1.35f;
+
+}  // namespace
+
+Atlas::Atlas(Vec2i size) {
+    Reset(size);
+}
+
+void Atlas::Reset(Vec2i size) {
+    if (!_texture || _texture->Size() != size)
+        _texture = std::make_unique<render::Texture>(size, render::PixelFormat::Rgba);
+    _shelves.clear();
+    _glyphs.clear();
+    _pictures.clear();
+    _isFull = false;
+    _white = Add(Bitmap({1, 1}, {255, 255, 255, 255}));
+}
+
+Bounds2 Atlas::Glyph(text::GlyphId glyph) {
+    const auto [entry, isNew] = _glyphs.try_emplace(glyph);
+    if (isNew) entry->second = Add(text::Font::Instance().Field(glyph).bitmap);
+    return entry->second;
+}
+
+Bounds2 Atlas::Picture(const SpriteArt& art, float pixelsPerUnit) {
+    const float longestSide = std::max(art.size.x, art.size.y);
+    const float largest = kLongestSideOfTheAtlas * static_cast<float>(_texture->Size().x) / longestSide;
+    const float wanted = std::clamp(pixelsPerUnit, 1 / longestSide, largest);
+    const int step = static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerDoubling - 0.01f));
+
+    const auto [entry, isNew] = _pictures.try_emplace({&art, step});
+    if (!isNew) return entry->second;
+
+    const Vec2 size = art.size * std::exp2(static_cast<float>(step) / kStepsPerDoubling);
+    const Vec2i wholeSize = glm::max(Vec2i(glm::round(size)), 1);
+    Bitmap bitmap = RasterizeSvg(art.document, wholeSize);
+    bitmap.Premultiply();
+    Bounds2 region = Add(bitmap);
+
+    // The picture keeps its proportions, so it may stop short of the bitmap's right or bottom edge.
+    const Vec2 scales = Vec2(wholeSize) / art.size;
+    const Vec2 covered = art.size * std::min(scales.x, scales.y) / Vec2(_texture->Size());
+    region.max.x = region.min.x + covered.x;
+    region.min.y = region.max.y + covered.y;
+    return entry->second = region;
+}
+
+Bounds2 Atlas::Add(const Bitmap& bitmap) {
+    const Bitmap padded = bitmap.WithRepeatedEdge();
+    const std::optional<Vec2i> origin = Reserve(padded.Size());
+    if (!origin) {
+        _isFull = true;
+        return {};
+    }
+    const std::span<const Pixel> pixels = padded.Pixels();
+    _texture->Update(*origin, padded.Size(), {&pixels.front().r, pixels.size_bytes()});
+
+    const Vec2 topLeft = Vec2(*origin + 1) / Vec2(_texture->Size());
+    const Vec2 size = Vec2(bitmap.Size()) / Vec2(_texture->Size());
+    return {{topLeft.x, topLeft.y + size.y}, {topLeft.x + size.x, topLeft.y}};
+}
+
+std::optional<Vec2i> Atlas::Reserve(Vec2i size) {
+    const Vec2i room = _texture->Size();
+    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
+        return candidate.height >= size.y && candidate.height <= size.y * kTallestShelfToFit &&
+               candidate.used + size.x <= room.x;
+    });
+    if (shelf == _shelves.end()) {
+        const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+        if (top + size.y > room.y || size.x > room.x) return std::nullopt;
+        shelf = _shelves.insert(shelf, {top, size.y});
+    }
+    shelf->used += size.x;
+    return Vec2i(shelf->used - size.x, shelf->top);
+}
+
+}  // namespace engine::ui
