@@ -115,7 +115,8 @@ Ref<SceneObject> HitTest(Vec2 screenPoint) {
 }
 
 void RouteInput() {
-    for (const Input::PointerEvent& event : Input::PointerEvents()) Guarded("the pointer", [&] { RoutePointer(event); });
+    for (const Input::PointerEvent& event : Input::PointerEvents())
+        Guarded("the pointer", [&] { RoutePointer(event); });
     if (Input::Wheel() != 0) Guarded("the wheel", RouteWheel);
 }
 

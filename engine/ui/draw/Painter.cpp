@@ -29,7 +29,9 @@ render::PixelRect Scissor(const std::optional<Bounds2>& clip) {
 }
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, bool isAdditive) {
-    const auto toByte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto toByte = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
     return {toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a),
             toByte(isAdditive ? 0 : color.a)};
 }
@@ -104,7 +106,7 @@ void Painter::TurnedQuad(const Patch& patch, float degrees, const Brush& brush) 
     if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;
 
     const Vec2 right(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
-    for (const glm::bvec2 isFar : {glm::bvec2(false, false), {true, false}, {true, true}, {false, true}}) {
+    for (const glm::bvec2& isFar : {glm::bvec2(false, false), {true, false}, {true, true}, {false, true}}) {
         Vec2 corner = glm::mix(area.min, area.max, isFar);
         // An upright corner is taken as it is, so that neighbouring slices meet without a crack.
         if (const Vec2 arm = corner - area.Center(); degrees != 0)
@@ -124,7 +126,8 @@ void Painter::Sector(const Patch& patch, float share, const Brush& brush) {
     };
 
     add(patch.area.Center());
-    for (int step = 0; static_cast<float>(step) * kEighth < share; ++step) addOnEdge(static_cast<float>(step) * kEighth);
+    for (int step = 0; static_cast<float>(step) * kEighth < share; ++step)
+        addOnEdge(static_cast<float>(step) * kEighth);
     addOnEdge(share);
     AddFan(_vertices.size() - first, brush);
 }

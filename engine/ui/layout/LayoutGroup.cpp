@@ -16,6 +16,7 @@ void LayoutGroup::RebuildAll(SceneObject& object) {
 void LayoutGroup::Rebuild() {
     CollectChildren();
     for (const Ref<ui::Rect>& child : _children) SizeChild(*child);
+    if (flow == Flow::Row && !fitsChildren) SqueezeTextIntoRow();
     const Vec2 blockSize = BreakIntoLines();
 
     if (fitsChildren) {
@@ -49,6 +50,14 @@ void LayoutGroup::SizeChild(ui::Rect& child) const {
 
     const Ref<LayoutGroup> inner = child.Object().GetComponent<LayoutGroup>();
     if (inner && inner->IsEnabled()) inner->Rebuild();
+}
+
+void LayoutGroup::SqueezeTextIntoRow() {
+    const float excess = BreakIntoLines().x - InnerSize().x;
+    if (excess <= 0) return;
+    const auto text = std::ranges::find_if(
+        _children, [](Ref<ui::Rect> child) { return static_cast<bool>(child->Object().GetComponent<Text>()); });
+    if (text != _children.end()) (*text)->SetSize({std::max((*text)->Width() - excess, 1.0f), (*text)->Height()});
 }
 
 Vec2 LayoutGroup::BreakIntoLines() {

@@ -7,7 +7,7 @@
 namespace engine::ui {
 
 /// Lines up its active children in every frame, just before it is drawn. A child keeps its own size, except that a
-/// text takes the length it needs along the line.
+/// text takes the length it needs along the line, or in a row as much of that as is left.
 class LayoutGroup final : public Element {
 public:
     enum class Flow {
@@ -44,6 +44,7 @@ private:
     void LateUpdate() override { Rebuild(); }
     void CollectChildren();
     void SizeChild(ui::Rect& child) const;
+    void SqueezeTextIntoRow();
     Vec2 BreakIntoLines();
     void PlaceLines(Vec2 blockSize);
     Vec2 InnerSize() const { return Rect().Size() - padding.Near() - padding.Far(); }
