@@ -39,12 +39,6 @@ void SetFuses(auto& pieces, const std::vector<float>& goneAt) {
         if (pieces[i].bombSeconds > 0) pieces[i].bombSeconds = kBombTime.For(goneAt[i]);
 }
 
-}  // namespace
-
-std::string LevelName(int index) {
-    return fmt::format("Level_{}", index + 1);
-}
-
 Level FinishLevel(int index, Puzzle puzzle) {
     if (const auto flaw = FindFlaw(puzzle)) throw std::runtime_error(fmt::format("{}: {}", LevelName(index), *flaw));
     Assessment assessment = Assess(puzzle, kThorough);
@@ -56,6 +50,12 @@ Level FinishLevel(int index, Puzzle puzzle) {
     const Hardness hardness = HardnessAt(index);
     const int seconds = (hardness == Hardness::Normal ? kNormalTime : kHardTime).For(timeline->won);
     return {index, std::move(puzzle), hardness, std::move(assessment), seconds};
+}
+
+}  // namespace
+
+std::string LevelName(int index) {
+    return fmt::format("Level_{}", index + 1);
 }
 
 Level MakeLevel(int index, const std::filesystem::path& sketches) {

@@ -20,11 +20,8 @@ struct Level {
 /// "Level_1" for file index 0.
 std::string LevelName(int index);
 
-/// Solves the puzzle and sets the level's time and the bombs' from the solution. Throws for one that is unsound or
-/// cannot be won.
-Level FinishLevel(int index, Puzzle puzzle);
-
-/// Makes one level: a hand-made one from its sketch in that folder, any other from its recipe.
+/// Makes one level: a hand-made one from its sketch in that folder, any other from its recipe. Its time and
+/// its bombs' are set from its solution. Throws for one that is unsound or cannot be won.
 Level MakeLevel(int index, const std::filesystem::path& sketches);
 
 }  // namespace contentgen::levels

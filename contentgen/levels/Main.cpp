@@ -34,8 +34,13 @@ void WriteLevels(const std::filesystem::path& project, const std::vector<int>& n
 /// From the shipped files, so that the charts are right after remaking only a few levels too.
 void WriteCharts(const std::filesystem::path& project) {
     std::vector<Level> levels;
-    for (int index = 0; index < kLevelCount; ++index)
-        levels.push_back(FinishLevel(index, ToPuzzle(LevelFiles(project).ReadLevel(index))));
+    const LevelFiles files(project);
+    for (int index = 0; index < kLevelCount; ++index) {
+        const LevelData data = files.ReadLevel(index);
+        const Puzzle puzzle = ToPuzzle(data);
+        const Playout solution = Measure(puzzle, ToSolution(files.ReadSolution(index)));
+        levels.push_back({.index = index, .puzzle = puzzle, .hardness = data.hardness, .assessment = {solution}});
+    }
     engine::files::Write(project / "docs/levels/difficulty.svg", DrawDifficultyPlot(levels));
     engine::SavePng(DrawContactSheet(levels), project / "docs/levels/contact-sheet.png");
 }

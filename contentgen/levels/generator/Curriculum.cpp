@@ -14,7 +14,8 @@ constexpr std::uint32_t kSeed = 20270115;
 constexpr int kOpeningLevels = 20;
 
 /// Levels that came out dull, by number, and how many times each was thrown again. No other level changes by it.
-const std::map<int, int> kRethrows{};
+const std::map<int, int> kRethrows{{21, 1}, {26, 2},  {28, 1},  {31, 2},  {38, 1},  {41, 2},  {48, 1},  {49, 1},
+                                   {78, 1}, {118, 1}, {122, 2}, {154, 1}, {163, 1}, {166, 1}, {171, 1}, {172, 1}};
 
 struct BoardSize {
     int width;

@@ -84,7 +84,7 @@ float SeatUntidiness(const SeatPiece& seat, const Puzzle& puzzle) {
     float cost = size == 1 ? 1.2f : 0;
     if (seat.IsStone()) return cost;
     const auto excess = static_cast<float>(std::abs(seat.capacity - size));
-    cost += 0.3f * excess + 0.15f * excess * excess + (seat.capacity == 1 ? 1.5f : 0);
+    cost += 0.3f * excess + 0.15f * excess * excess + (seat.capacity == 1 ? 2.5f : 0);
     if (seat.lockColor == seat.color) cost += 3;
     for (const SeatPiece& other : puzzle.seats)
         if (&other != &seat && other.FirstColor() == seat.FirstColor() && other.cells & seat.cells.Neighbours()) ++cost;
@@ -105,7 +105,7 @@ float Monotony(const Puzzle& puzzle) {
 float Bareness(const Puzzle& puzzle) {
     const CellSet free = puzzle.FreeCells();
     const CellSet twoWide = free & free.Shifted(1);
-    return 0.6f * static_cast<float>((twoWide & twoWide.Shifted(kRowStride)).Count());
+    return 0.8f * static_cast<float>((twoWide & twoWide.Shifted(kRowStride)).Count());
 }
 
 /// Settlers should stand with their own kind, and each colour should face the same one across the board.

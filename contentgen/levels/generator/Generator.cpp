@@ -23,7 +23,7 @@ constexpr float kLost = 1000;
 constexpr int kMutationsPerDraft = 25000;
 constexpr int kSolvesPerDraft = 700;
 constexpr int kMostDrafts = 400;
-constexpr std::size_t kFinalists = 5;
+constexpr std::size_t kFinalists = 6;
 constexpr int kThrowsPerPattern = 3000;
 constexpr int kDraftsPerPattern = 3;
 constexpr int kDraftsPerOutline = 30;
@@ -147,7 +147,11 @@ Puzzle Generate(Recipe recipe) {
     if (finalists.empty())
         throw std::runtime_error(fmt::format("No draft meets the recipe of level {}", recipe.index + 1));
 
-    Puzzle puzzle = std::ranges::min(finalists, {}, &Draft::Untidiness).puzzle;
+    // Faults add up with the number of seats, and that must not favour bare boards.
+    const auto faultsPerSeat = [](const Draft& draft) {
+        return (draft.Untidiness() + 2) / static_cast<float>(draft.puzzle.seats.size());
+    };
+    Puzzle puzzle = std::ranges::min(finalists, {}, faultsPerSeat).puzzle;
     AddBombs(recipe, puzzle, dice);
     return puzzle;
 }

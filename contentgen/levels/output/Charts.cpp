@@ -51,7 +51,7 @@ void DrawSeatMarks(Svg& svg, const SeatPiece& seat, const Puzzle& puzzle) {
         const Vec2 out = Toward(side), along(out.y, out.x);
         for (Cell cell : seat.cells - seat.cells.Shifted(-StepToward(side))) {
             const Vec2 edge = At(cell) + out * 0.42f;
-            if (seat.IsFenced(side)) svg.Line(edge - along * 0.35f, edge + along * 0.35f, 0.16f, kWhite);
+            if (seat.IsFenced(side)) svg.Line(edge - along * 0.35f, edge + along * 0.35f, 0.2f, kWood);
             if (seat.axis != Axis::Free && seat.SlidesToward(side))
                 for (float wing : {-0.2f, 0.2f}) svg.Line(edge, edge - out * 0.2f + along * wing, 0.12f, kWhite);
             if (seat.partner != kNone && puzzle.seats[seat.partner].cells.Has(cell + StepToward(side)))

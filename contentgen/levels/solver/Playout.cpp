@@ -175,6 +175,25 @@ Playout PlayOut(const Rules& rules, Dice& dice, int patience) {
     return playout;
 }
 
+Playout Measure(const Puzzle& puzzle, const Solution& solution) {
+    const Rules rules(puzzle);
+    Dice dice(0);
+    Playout playout{.drags = solution};
+    BoardState state = rules.Start();
+    for (const Drag& drag : solution) {
+        const std::size_t openings = Openings(rules, state, dice).size();
+        const int settlersBefore = rules.SettlersLeft(state);
+        for (Side side : drag.steps) rules.Step(state, drag.seat, side).value();
+        playout.settlersLeft = rules.SettlersLeft(state);
+        if (playout.settlersLeft < settlersBefore) {
+            playout.narrowness += 1.0f / static_cast<float>(openings);
+        } else {
+            ++playout.clearingMoves;
+        }
+    }
+    return playout;
+}
+
 int SeatsFillableAtOnce(const Rules& rules) {
     Dice dice(0);
     return static_cast<int>(std::ranges::count_if(Openings(rules, rules.Start(), dice), &Harvest::fills));

@@ -22,6 +22,9 @@ struct Playout {
 /// `patience` is how many arrangements of the seats are tried before a jam is given up.
 Playout PlayOut(const Rules& rules, Dice& dice, int patience);
 
+/// A given solution, which must be legal, measured as if it had been played out.
+Playout Measure(const Puzzle& puzzle, const Solution& solution);
+
 /// How many seats can be filled by a single drag from the start.
 int SeatsFillableAtOnce(const Rules& rules);
 

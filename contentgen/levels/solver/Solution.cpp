@@ -8,17 +8,17 @@ constexpr float kSecondsBetweenDrags = 1.5f;
 constexpr float kSeatClosingSeconds = 1;
 constexpr float kHoldRounding = 0.01f;
 
-/// Carries one seat along its steps; none when a rule is broken.
+/// Carries one seat along its steps and returns the last one's result; none when a rule is broken.
 std::optional<StepResult> Play(const Rules& rules, BoardState& state, const Drag& drag, CellSet& swept) {
     if (drag.seat < 0 || drag.seat >= rules.SeatCount() || !rules.CanPick(state, drag.seat)) return std::nullopt;
-    StepResult total;
+    StepResult last;
     for (Side side : drag.steps) {
-        const auto step = total.endsDrag ? std::nullopt : rules.Step(state, drag.seat, side);
+        const auto step = last.endsDrag ? std::nullopt : rules.Step(state, drag.seat, side);
         if (!step) return std::nullopt;
-        total = {total.collected + step->collected, step->endsDrag, step->waitSeconds};
+        last = *step;
         swept |= rules.Layout().seats[drag.seat].cells.Shifted(state.seats[drag.seat].shift);
     }
-    return total;
+    return last;
 }
 
 void NoteDepartures(const Puzzle& puzzle, const BoardState& state, float now, Timeline& timeline) {
@@ -41,7 +41,6 @@ std::optional<Timeline> Replay(const Puzzle& puzzle, const Solution& solution) {
         if (!result || drag.holdSeconds + kHoldRounding < result->waitSeconds) return std::nullopt;
         now += static_cast<float>(drag.steps.size()) / kCellsPerSecond + drag.holdSeconds;
         NoteDepartures(puzzle, state, now, timeline);
-        timeline.clearingMoves += result->collected == 0;
         timeline.won = now + kSeatClosingSeconds;
         now += kSecondsBetweenDrags;
     }

@@ -21,7 +21,6 @@ struct Timeline {
     float won = 0;
     std::vector<float> seatGone;     ///< By seat; 0 for a stone.
     std::vector<float> settlerGone;  ///< By standing settler.
-    int clearingMoves = 0;           ///< Drags that collect nobody.
     CellSet swept;                   ///< Every cell that a seat has stood on.
 };
 
