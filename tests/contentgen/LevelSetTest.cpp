@@ -3,6 +3,8 @@
 #include "contentgen/levels/model/Soundness.h"
 #include "contentgen/levels/output/LevelFiles.h"
 #include "contentgen/levels/solver/Bounds.h"
+#include "engine/core/Resources.h"
+#include "game/data/Database.h"
 #include "tests/support/ProjectFolder.h"
 
 namespace contentgen::levels {
@@ -105,6 +107,19 @@ TEST(LevelSet, EachMechanicFirstAppearsAloneAtItsIntroductionAndComesBackOften) 
     for (int mechanic = 0; mechanic < kMechanicCount; ++mechanic) {
         EXPECT_EQ(usedAt[mechanic].at(0), kIntroducedAt[mechanic]);
         EXPECT_GE(usedAt[mechanic].size(), 15) << "mechanic " << mechanic;
+    }
+}
+
+TEST(LevelSet, TheDatabaseListsTheSetAndIntroducesEachMechanicAtItsLevel) {
+    const auto& database = Corvane::Quarrow::Scripts::Database::Instance();
+    ASSERT_EQ(database.Levels().size(), kLevelCount);
+    for (int index = 0; index < kLevelCount; ++index) EXPECT_EQ(database.Levels()[index], LevelName(index));
+
+    ASSERT_EQ(database.featureIntroductions.size(), kMechanicCount);
+    for (int mechanic = 0; mechanic < kMechanicCount; ++mechanic) {
+        const auto& feature = database.featureIntroductions[mechanic];
+        EXPECT_EQ(feature.featureUnlockLevel, kIntroducedAt[mechanic]);
+        EXPECT_TRUE(engine::Resources::Find(feature.featureImage.Name() + ".svg")) << feature.featureName;
     }
 }
 
