@@ -1,5 +1,7 @@
 #include "app/widgets/Buttons.h"
 
+#include "game/ui/common/ButtonEffect.h"
+
 namespace app {
 namespace {
 
@@ -15,6 +17,7 @@ constexpr float kGap = 0.09f;
 
 ButtonParts MakeButton(ui::Node object) {
     const ButtonParts parts{object->AddComponent<ui::Button>(), object->GetComponent<ui::Image>()};
+    object->AddComponent<UI::ButtonEffect>();
     return parts;
 }
 

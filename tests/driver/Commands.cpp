@@ -9,6 +9,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Survey.h"
 
 namespace testing {
 namespace {
@@ -80,6 +81,16 @@ Json Stats(Driver& driver, Arguments& arguments) {
             {"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}, {"objects", stats.objects}};
 }
 
+Json Ui(Driver& /*driver*/, Arguments& arguments) {
+    arguments.None();
+    Json answer{{"texts", Json::array()}, {"controls", Json::array()}};
+    for (const auto& [path, text] : ui::Survey::Texts()) answer["texts"].push_back({{"path", path}, {"text", text}});
+    for (const auto& [path, point] : ui::Survey::Controls()) {
+        answer["controls"].push_back({{"path", path}, {"x", point.x}, {"y", point.y}});
+    }
+    return answer;
+}
+
 const std::map<std::string_view, void (*)(Driver&, Arguments&)> kActions{
     {"step", Step},
     {"press", [](Driver& driver, Arguments& arguments) { driver.Press(arguments.Point()); }},
@@ -94,6 +105,7 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&)> kActions{
 
 const std::map<std::string_view, Json (*)(Driver&, Arguments&)> kQueries{
     {"stats", Stats},
+    {"ui", Ui},
 };
 
 Json Answer(Driver& driver, std::string_view line) {

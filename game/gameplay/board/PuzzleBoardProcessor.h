@@ -79,6 +79,8 @@ public:
     const std::vector<Ref<Settler>>& Settlers() const { return _settlers; }
     const std::vector<Ref<Elevator>>& GetElevators() const { return _elevators; }
     Ref<Seat> GetSeatByUniqueID(int uniqueID) const;
+    /// The level is won once this is false.
+    bool HasColoredSeat() const;
 
     /// Counts the settlers that have not been removed yet, wherever they are, or just those with such a record.
     int GetSettlerRemaining() const;
@@ -127,7 +129,6 @@ private:
     void SpawnPieces(int rotation);
     Task IE_ShowSeatAndSettlerSpawnVisual();
     void ClearPieces(bool playEffect);
-    bool HasColoredSeat() const;
 
     std::optional<LevelData> _currentLevelData;
     bool _isCustomBoard = false;

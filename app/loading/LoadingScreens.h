@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "game/flow/loading/LoadingManager.h"
+
+namespace app {
+
+/// The splash and the loading screen on their backdrop. The caller gives the manager its music player.
+LoadingManager& AddLoadingScreens();
+
+/// What the backdrop leaves behind, carried on in the game scene until its first screen is ready.
+ui::CanvasGroup& AddLoadingCover();
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "game/ui/common/UniversalUI.h"
+
+#include <algorithm>
+
+#include "framework/utils/Scheduler.h"
+
+namespace Corvane::Quarrow::Scripts::UI {
+namespace {
+
+namespace Scheduler = Norviks::Runtime::Utils::Scheduler;
+
+constexpr int kAboveAllSiblings = 999;
+constexpr float kGapBetweenPopups = 0.06f;
+
+}  // namespace
+
+void UniversalUI::RequestShowPopup(Ref<UniversalPopup> popup, bool requireDelay, std::any additionalData, bool force) {
+    if (popup == _currentPopup || std::ranges::count(_popupQueue, popup, &Request::popup) > 0) return;
+
+    Request request{popup, std::move(additionalData)};
+    if (!force && _currentPopup) {
+        _popupQueue.push_back(std::move(request));
+        return;
+    }
+    if (!force) _currentPopup = popup;
+    Show(std::move(request), requireDelay);
+}
+
+void UniversalUI::Show(Request request, bool requireDelay) {
+    request.popup->Object().SetSiblingIndex(kAboveAllSiblings);
+    const auto activate = [request] {
+        request.popup->OnActuallyShown(request.additionalData);
+        request.popup->Object().SetActive(true);
+    };
+    if (requireDelay) {
+        Scheduler::SetTimeout(request.popup, activate, kGapBetweenPopups);
+    } else {
+        activate();
+    }
+}
+
+void UniversalUI::OnPopupClose(Ref<UniversalPopup> popup) {
+    if (popup != _currentPopup) return;
+    _currentPopup = {};
+    if (_popupQueue.empty()) return;
+
+    Request next = std::move(_popupQueue.front());
+    _popupQueue.pop_front();
+    if (next.popup) RequestShowPopup(next.popup, true, std::move(next.additionalData));
+}
+
+void UniversalUI::ShowCurrencyBox(bool show, bool /*canDirectToShop*/) {
+    if (!currencyBox) return;
+    currencyBox->SetActive(show);
+}
+
+void UniversalUI::Fields(FieldTable& table) {
+    table.AddOptional("currencyBox", currencyBox);
+    table.AddOptional("coinBox", coinBox);
+}
+
+}  // namespace Corvane::Quarrow::Scripts::UI

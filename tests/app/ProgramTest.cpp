@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/desktop/DataFolder.h"
+#include "tests/app/VirtualScreen.h"
+
+namespace testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ExpectRefusal(Process&& program, const std::string& reason) {
+    EXPECT_EQ(program.ExitCode(), 1) << reason;
+    EXPECT_THAT(program.Errors(), HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(program.Errors() + program.Output(), '\n'), 1) << program.Errors();
+}
+
+TEST(Program, SaysInOneLineWhyItCannotStart) {
+    const std::string game = Process::Built("quarrow");
+    const TempFolder folder;
+    const auto startOn = [&](const char* display) {
+        return Process({game, "--data-dir", folder.Path()},
+                       {{"DISPLAY", display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+    };
+    ExpectRefusal(startOn(""), "no display");
+    ExpectRefusal(startOn(":54321"), "no display");
+
+    // These two cannot be written even by root.
+    folder.Write("file", "");
+    ExpectRefusal(Process({game, "--data-dir", folder.Path() / "file/data"}), "cannot be written");
+    ExpectRefusal(Process({game, "--data-dir", "/proc"}), "cannot be written");
+
+    const platform::desktop::DataFolder firstCopy(folder.Path());
+    ExpectRefusal(startOn(""), "already running");
+}
+
+TEST(Program, DriverAnswersEveryLineAndKeepsItsFilesPrivate) {
+    const TempFolder home;
+    Process driver({Process::Built("quarrow-drive"), "--clock", "2027-01-15T12:00:00", "--seed", "7"},
+                   {{"XDG_DATA_HOME", home.Path()}},
+                   "step 0.5\nstats\nfly\npress 1\nstep soon\nkey F1 sideways\n\nrelease\nquit\nstep 1\n");
+    ASSERT_EQ(driver.ExitCode(), 0) << driver.Errors();
+
+    std::vector<nlohmann::json> answers;
+    std::istringstream output(driver.Output());
+    for (std::string line; std::getline(output, line);) answers.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(answers.size(), 9u);
+    EXPECT_EQ(answers[1]["frames"], 30);
+    for (const int bad : {2, 3, 4, 5, 6}) EXPECT_TRUE(answers[bad].contains("error")) << answers[bad];
+    for (const int plain : {0, 7, 8}) EXPECT_EQ(answers[plain].dump(), "{}");
+
+    for (const char* name : {"", "prefs.db", "quarrow.log", "journal.jsonl"}) {
+        const fs::perms allowed = fs::status(home.Path() / "quarrow" / name).permissions();
+        EXPECT_EQ(allowed & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << name;
+    }
+}
+
+}  // namespace
+}  // namespace testing
