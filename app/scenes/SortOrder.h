@@ -4,7 +4,11 @@
 namespace app::SortOrder {
 
 inline constexpr int kScreens = 0;
+/// Popups cover the currency bar's buttons, but the bar is seen over them, so that coins can fly to it.
+inline constexpr int kCurrencyButtons = 90;
 inline constexpr int kPopups = 100;
+inline constexpr int kRewardReveal = 200;
+inline constexpr int kCurrencyBar = 300;
 inline constexpr int kToast = 800;
 inline constexpr int kLoadingCover = 900;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/utils/Scheduler.h"
+#include "game/ui/counters/CoinBox.h"
 
 namespace Corvane::Quarrow::Scripts::UI {
 namespace {
@@ -49,9 +50,10 @@ void UniversalUI::OnPopupClose(Ref<UniversalPopup> popup) {
     if (next.popup) RequestShowPopup(next.popup, true, std::move(next.additionalData));
 }
 
-void UniversalUI::ShowCurrencyBox(bool show, bool /*canDirectToShop*/) {
+void UniversalUI::ShowCurrencyBox(bool show, bool canDirectToShop) {
     if (!currencyBox) return;
     currencyBox->SetActive(show);
+    coinBox->SetCanDirectToShop(canDirectToShop);
 }
 
 void UniversalUI::Fields(FieldTable& table) {
