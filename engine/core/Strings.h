@@ -32,4 +32,8 @@ std::optional<double> ParseDouble(std::string_view text);
 /// "true" or "false" in any case.
 std::optional<bool> ParseBool(std::string_view text);
 
+constexpr std::string_view FromBool(bool value) {
+    return value ? "True" : "False";
+}
+
 }  // namespace engine::strings

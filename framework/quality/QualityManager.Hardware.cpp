@@ -1,8 +1,9 @@
+#include "framework/quality/QualityManager.h"
+
 #include <algorithm>
 
 #include "engine/core/EnumName.h"
 #include "engine/core/Strings.h"
-#include "framework/quality/QualityManager.h"
 
 namespace Norviks::Runtime::Utils {
 namespace {

@@ -68,8 +68,10 @@ void QualityManager::CacheLowestQualityIndex() {
         return Note("Cached lowest quality level index: {} ('{}')", _lowestQualityIndex, NameOf(_lowestQualityIndex));
     }
     _lowestQualityIndex = 0;
-    Warn("Low quality name '{}' not found in Quality Settings. Assuming index 0 ('{}') is the absolute lowest setting "
-         "for runtime downgrades.", lowQualityName, NameOf(0));
+    Warn(
+        "Low quality name '{}' not found in Quality Settings. Assuming index 0 ('{}') is the absolute lowest setting "
+        "for runtime downgrades.",
+        lowQualityName, NameOf(0));
 }
 
 bool QualityManager::ApplySavedChoice() {
@@ -102,8 +104,10 @@ void QualityManager::DetectOnPhone() {
 void QualityManager::SetUserQualityLevel(int qualityIndex) {
     Note("User requested manual quality setting change to index: {}", qualityIndex);
     if (!ApplyLevel(qualityIndex, "User Manual Setting")) {
-        return Warn("Failed to apply user-selected quality index {}. It might be out of bounds for the defined quality "
-                    "levels. Setting was not changed or saved.", qualityIndex);
+        return Warn(
+            "Failed to apply user-selected quality index {}. It might be out of bounds for the defined quality "
+            "levels. Setting was not changed or saved.",
+            qualityIndex);
     }
     _isManualSettingActive = true;
     Prefs::Get().SetInt(USER_QUALITY_PREF_KEY, qualityIndex);
@@ -141,8 +145,10 @@ void QualityManager::Update() {
 void QualityManager::TryDowngrade() {
     const int current = Quality::Level();
     if (current <= _lowestQualityIndex) {
-        return Note("Runtime FPS Check: Already at or below lowest configured quality level ('{}', index {}, min_idx "
-                    "{}). Cannot downgrade further.", NameOf(current), current, _lowestQualityIndex);
+        return Note(
+            "Runtime FPS Check: Already at or below lowest configured quality level ('{}', index {}, min_idx "
+            "{}). Cannot downgrade further.",
+            NameOf(current), current, _lowestQualityIndex);
     }
     const int lower = current - 1;
     Note("Runtime FPS Check: Attempting downgrade from '{}' ({}) to '{}' ({}).", NameOf(current), current,
@@ -174,8 +180,10 @@ int QualityManager::FindFallbackLevel() const {
 
 bool QualityManager::ApplyLevel(int index, const std::string& reason) {
     if (index < 0 || index >= LevelCount()) {
-        Warn("Attempted to apply invalid quality index: {} (Reason: {}). Quality levels might be missing or index is "
-             "out of bounds [0..{}].", index, reason, LevelCount() - 1);
+        Warn(
+            "Attempted to apply invalid quality index: {} (Reason: {}). Quality levels might be missing or index is "
+            "out of bounds [0..{}].",
+            index, reason, LevelCount() - 1);
         return false;
     }
     ApplyRenderScale(index);

@@ -39,18 +39,20 @@ public:
     int androidHighCpuCoreThreshold = 6;
     /// Parts of GPU names. The lists are searched from high to low, and the first hit decides.
     Keywords androidHighGpuKeywords{
-        "adreno 750", "adreno 7", "immortalis-g720", "immortalis-g715", "mali-g710", "mali-g78", "xclipse 940",
-        "xclipse 9", "snapdragon 8 elite", "immortalis-g9", "adreno 660", "adreno 650", "adreno 8", "adreno 9",
-        "immortalis-g10", "immortalis-g11", "mali-g8", "mali-g9", "xclipse 10", "xclipse 11", "xclipse 3", "xclipse 4"};
+        "adreno 750",  "adreno 7",   "immortalis-g720",    "immortalis-g715", "mali-g710",  "mali-g78",
+        "xclipse 940", "xclipse 9",  "snapdragon 8 elite", "immortalis-g9",   "adreno 660", "adreno 650",
+        "adreno 8",    "adreno 9",   "immortalis-g10",     "immortalis-g11",  "mali-g8",    "mali-g9",
+        "xclipse 10",  "xclipse 11", "xclipse 3",          "xclipse 4"};
     Keywords androidMediumGpuKeywords{"adreno 735", "adreno 64", "adreno 630", "adreno 620", "adreno 619",
-                                      "adreno 618", "mali-g77", "mali-g76", "mali-g68", "mali-g57"};
+                                      "adreno 618", "mali-g77",  "mali-g76",   "mali-g68",   "mali-g57"};
     Keywords androidLowGpuKeywords{"adreno 61", "adreno 5", "adreno 4", "adreno 3", "mali-g52", "mali-g51",
-                                   "mali-t", "mali-4", "powervr", "power vr", "pvr"};
+                                   "mali-t",    "mali-4",   "powervr",  "power vr", "pvr"};
 
     int iosLowRamThresholdMB = 2048;
     int iosMediumRamThresholdMB = 3072;
     int iosHighRamThresholdMB = 4096;
-    Keywords iosHighTierKeywords{"a18", "a17", "a16", "a15", "m4", "m3", "m2", "m1", "a19", "a20", "a21", "m5", "m6", "m7"};
+    Keywords iosHighTierKeywords{"a18", "a17", "a16", "a15", "m4", "m3", "m2",
+                                 "m1",  "a19", "a20", "a21", "m5", "m6", "m7"};
     Keywords iosMediumTierKeywords{"a14", "a13", "a12"};
     Keywords iosLowTierKeywords{"a11", "a10", "a9", "a8"};
 

@@ -51,8 +51,9 @@ std::string Open(crypto::ByteView token, const Keys& keys) {
     }
     const crypto::ByteView data = token.substr(0, token.size() - HmacSizeBytes);
     if (!crypto::EqualInConstantTime(crypto::HmacSha256(keys.hmac, data), token.substr(data.size()))) {
-        Log::Error("Decryption error: HMAC validation failed. Data may be tampered or corrupted, or password/salt is "
-                   "incorrect.");
+        Log::Error(
+            "Decryption error: HMAC validation failed. Data may be tampered or corrupted, or password/salt is "
+            "incorrect.");
         return {};
     }
     return crypto::DecryptAesCbc(keys.aes, data.substr(0, IvBytes), data.substr(IvBytes));
@@ -80,8 +81,10 @@ std::string Decrypt(std::string_view input, std::string_view password, std::stri
     } catch (const crypto::FormatError& error) {
         Log::Error("Decryption error: Input data or salt is not valid Base64. {}", error.what());
     } catch (const crypto::CipherError& error) {
-        Log::Error("Decryption error: Cryptographic operation failed (check password/salt/iterations or data "
-                   "integrity). {}", error.what());
+        Log::Error(
+            "Decryption error: Cryptographic operation failed (check password/salt/iterations or data "
+            "integrity). {}",
+            error.what());
     } catch (const std::exception& error) {
         Log::Error("Decryption error: {}", error.what());
     }

@@ -5,7 +5,9 @@
 #include "platform/desktop/CurlWeb.h"
 #include "platform/desktop/SqlitePrefs.h"
 #include "platform/desktop/standins/AnalyticsStandIn.h"
+#include "platform/desktop/standins/AttributionStandIn.h"
 #include "platform/desktop/standins/HapticsStandIn.h"
+#include "platform/desktop/standins/NotificationsStandIn.h"
 #include "platform/desktop/standins/StandIns.h"
 #include "platform/desktop/standins/StoreReviewStandIn.h"
 #include "platform/desktop/standins/StoreStandIn.h"
@@ -19,6 +21,8 @@ void InstallServices(const DataFolder& folder, bool allowNetwork) {
 
     StandIns::Install(folder);
     AnalyticsService::Install<AnalyticsStandIn>(RemoteConfigService::Install<RemoteConfigStandIn>());
+    AttributionService::Install<AttributionStandIn>();
+    Notifications::Install<NotificationsStandIn>();
     Haptics::Install<HapticsStandIn>();
     Store::Install<StoreStandIn>();
     StoreReview::Install<StoreReviewStandIn>();

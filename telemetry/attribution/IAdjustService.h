@@ -4,10 +4,9 @@
 
 #include "platform/Store.h"
 #include "sdk/core/services/IGlobalService.h"
+#include "telemetry/attribution/CampaignType.h"
 
 namespace Kivra {
-
-enum class ECampaignType { None, Ads, Blended, Iap, Google, Organic, Tapjoy };
 
 /// Install attribution: which campaign brought this player, and what the player is worth to it.
 class IAdjustService : public IGlobalService<IAdjustService> {

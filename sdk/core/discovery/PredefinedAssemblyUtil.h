@@ -11,7 +11,8 @@ inline std::vector<TypeEntry> GetTypes(std::type_index interface) {
     std::vector<TypeEntry> types;
     for (const Module module : {Module::Game, Module::GameFirstPass}) {
         for (const TypeEntry& entry : TypeCatalogue::Entries()) {
-            if (entry.module == module && entry.interface == interface && interface != *entry.type) types.push_back(entry);
+            if (entry.module == module && entry.interface == interface && interface != *entry.type)
+                types.push_back(entry);
         }
     }
     return types;
