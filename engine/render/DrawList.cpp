@@ -60,6 +60,7 @@ bool ApplyMaterial(const Material& material, const Properties* overrides, Shader
     }
     shader.Set("_ViewProjection", view.viewProjection);
     shader.Set("_ViewSize", Vec2(view.size));
+    shader.Set("_Background", view.background);
     shader.Set("_CameraPosition", view.position);
     shader.Set("_CameraRight", view.rotation * kRight);
     shader.Set("_CameraUp", view.rotation * kUp);
@@ -129,7 +130,7 @@ void DrawList::SortAndUpload() {
 
 void DrawList::DrawRun(std::size_t first, std::size_t count) {
     using enum VertexAttribute::Type;
-    static constexpr std::array<VertexAttribute, 8> kLayout{{
+    static constexpr std::array<VertexAttribute, 9> kLayout{{
         {4, Float, offsetof(Instance, rows)},
         {4, Float, offsetof(Instance, rows) + sizeof(Vec4)},
         {4, Float, offsetof(Instance, rows) + 2 * sizeof(Vec4)},
@@ -138,6 +139,7 @@ void DrawList::DrawRun(std::size_t first, std::size_t count) {
         {4, Float, offsetof(Instance, values)},
         {4, Float, offsetof(Instance, values) + sizeof(Vec4)},
         {4, Float, offsetof(Instance, values) + 2 * sizeof(Vec4)},
+        {4, Float, offsetof(Instance, values) + 3 * sizeof(Vec4)},
     }};
     static_assert(Mesh::kAttributeCount + kLayout.size() == Shader::kFirstInstanceSlot + Shader::kInstanceSlots);
 

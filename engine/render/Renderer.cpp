@@ -49,7 +49,7 @@ Device::Target Redirected(Device::Target target, const Device::Target& to) {
 View ViewOf(const Camera& camera, const Device::Target& target) {
     const Mat4 rowOrder = glm::scale(Mat4(1), {1, target.isTopRowFirst ? -1 : 1, 1});
     return {target.viewport.size, rowOrder * camera.ViewProjection(), camera.Object().Position(),
-            camera.Object().Rotation(), camera.cullingMask};
+            camera.Object().Rotation(), camera.cullingMask, camera.backgroundColor};
 }
 
 void Collect(const View& view) {
@@ -59,8 +59,8 @@ void Collect(const View& view) {
     }
 }
 
-void DrawCollected(const View& view, Color background) {
-    Device::Clear(background);
+void DrawCollected(const View& view) {
+    Device::Clear(view.background);
     RunPasses(PassEvent::BeforeOpaques, view);
     state->list.Draw(Material::kOpaqueQueueEnd);
     RunPasses(PassEvent::AfterOpaques, view);
@@ -86,13 +86,13 @@ void DrawInto(Camera& camera, Device::Target destination) {
     if (!camera.targetTexture && (state->list.IsEmpty() || Quality::SampleCount() == 1)) {
         camera.ReleaseSampleSurface();
         Device::SetTarget(destination);
-        DrawCollected(view, camera.backgroundColor);
+        DrawCollected(view);
         return;
     }
     Surface& surface = camera.SampleSurface(destination.size, Quality::SampleCount());
     const Device::Target samples = Redirected(destination, surface.AsTarget());
     Device::SetTarget(samples);
-    DrawCollected(view, camera.backgroundColor);
+    DrawCollected(view);
     camera.targetTexture ? void(Device::Copy(samples, destination)) : AverageSamples(samples, destination);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Layers.h"
 
@@ -16,6 +17,7 @@ struct View {
     Quat rotation = kNoRotation;
 
     LayerMask layerMask = kAllLayers;
+    Color background = kClear;
 };
 
 }  // namespace engine::render

@@ -22,7 +22,7 @@ class Shader {
 public:
     /// Vertex inputs at these locations receive the material's values of the same names, once for each instance.
     static constexpr int kFirstInstanceSlot = 9;
-    static constexpr int kInstanceSlots = 3;
+    static constexpr int kInstanceSlots = 4;
 
     /// The run's one shader of that name and pass.
     static Shader& Find(std::string_view name, int pass = 0);

@@ -1,6 +1,6 @@
 // What the vertex stage of every mesh shader receives.
 //
-// Locations 9, 10 and 11 are free for values of the material that may differ within one draw: declare, say,
+// Locations 9 to 12 are free for values of the material that may differ within one draw: declare, say,
 // `layout(location = 9) in vec4 _Color;`, and each instance gets the value of that name. All others are uniforms.
 
 layout(location = 0) in vec3 position;
