@@ -48,8 +48,9 @@ Device::Target Redirected(Device::Target target, const Device::Target& to) {
 
 View ViewOf(const Camera& camera, const Device::Target& target) {
     const Mat4 rowOrder = glm::scale(Mat4(1), {1, target.isTopRowFirst ? -1 : 1, 1});
-    return {target.viewport.size, rowOrder * camera.ViewProjection(), camera.Object().Position(),
-            camera.Object().Rotation(), camera.cullingMask, camera.backgroundColor};
+    return {target.viewport.size,       rowOrder * camera.ViewProjection(),
+            camera.Object().Position(), camera.Object().Rotation(),
+            camera.cullingMask,         camera.backgroundColor};
 }
 
 void Collect(const View& view) {

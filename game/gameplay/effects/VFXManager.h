@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
-#include "framework/Singleton.h"
+#include "framework/data/Singleton.h"
 #include "game/Prelude.h"
 
 namespace Corvane::Quarrow::Scripts {

@@ -1,0 +1,90 @@
+#include "app/art/SettlerLook.h"
+
+#include "app/art/Props.h"
+#include "app/art/figure/Figure.h"
+#include "app/art/figure/SettlerStaging.h"
+#include "app/art/kit/ContactShadow.h"
+#include "app/art/kit/Upright.h"
+
+namespace app::art {
+namespace {
+
+// The figure leans back, so that a camera which looks almost straight down still sees its face.
+constexpr Vec3 kStancePosition{0, 0.2f, -0.72f};
+constexpr Vec3 kStanceAngles{-44, 180, 0};
+
+constexpr float kBombRadius = 0.46f;
+
+render::MaterialPtr MakeGloveMaterial() {
+    return FigureMaterial(kWhite);
+}
+
+/// A white glove that pinches the settler's head from the top of the screen.
+animation::Animator& AddHand(SceneObject& root) {
+    SceneObject& hand = root.AddChild("Hand");
+    hand.SetActive(false);
+    hand.AddComponent<Upright>();
+
+    SceneObject& wrist = AddJoint(hand, "Wrist", {0, 1.9f, 1.55f});
+    SceneObject& palm = AddJoint(wrist, "Palm", {}, {80, 0, 0});
+    SceneObject& left = AddJoint(palm, "FingerL", {-0.42f, -0.15f, 0}, {0, 0, -14});
+    SceneObject& right = AddJoint(palm, "FingerR", {0.42f, -0.15f, 0}, {0, 0, 14});
+    MeshPart cuff = Ball(palm, {0, 0.66f, -0.1f}, {0.56f, 0.24f, 0.4f});
+    cuff.tint = Color::Rgb(0x58A8FF);
+    AddModel(
+        hand, "Glove",
+        {Ball(palm, {0, 0.08f, 0}, {0.64f, 0.58f, 0.36f}), cuff, Ball(left, {0, -0.46f, 0.1f}, {0.2f, 0.5f, 0.2f}),
+         Ball(right, {0, -0.46f, 0.1f}, {0.21f, 0.54f, 0.2f}), Ball(palm, {0.2f, -0.46f, -0.14f}, {0.19f, 0.36f, 0.2f}),
+         Ball(palm, {-0.16f, -0.44f, -0.14f}, {0.19f, 0.34f, 0.2f})},
+        Shared<MakeGloveMaterial>());
+
+    auto& animator = hand.AddComponent<animation::Animator>("Hand");
+    animator.defaultState = "Hand_Grab";
+    return animator;
+}
+
+SceneObject& AddHolder(SceneObject& lift, std::string name, Vec3 position, float yaw) {
+    SceneObject& holder = AddJoint(lift, std::move(name), position, {0, yaw, 0});
+    holder.SetActive(false);
+    return holder;
+}
+
+void AddLuggage(SceneObject& lift, SettlerLook& look) {
+    look.keyVisual = AddHolder(lift, "KeyVisual", {0.6f, 1.3f, -0.5f}, 25);
+    AddKey(*look.keyVisual, Darkens::WithSettlers);
+
+    look.hammer = AddHolder(lift, "HammerVisual", {-0.58f, 1.3f, -0.5f}, -25);
+    AddHammer(*look.hammer, Darkens::WithSettlers);
+
+    look.bombVisual = AddHolder(lift, "BombVisual", {0.42f, 1.2f, -0.62f}, 0);
+    AddBomb(*look.bombVisual, kBombRadius, Darkens::WithSettlers);
+    look.bombTimerText = AddBombLabel(*look.bombVisual, kBombRadius);
+}
+
+}  // namespace
+
+SettlerLook AddSettlerLook(SceneObject& root) {
+    SettlerLook look;
+    look.visual = root.AddChild("Visual");
+    look.visual->AddComponent<Upright>();
+
+    SceneObject& stage = look.visual->AddChild("Stage");
+    AddJoint(stage, "Shadow", {0, 0, -0.3f}).AddComponent<ContactShadow>(Vec2(0.74f, 0.62f));
+    SceneObject& lift = stage.AddChild("Lift");
+    const Figure figure =
+        AddFigure(AddJoint(lift, "Stance", kStancePosition, kStanceAngles), Shared<MakeGloveMaterial>());
+    figure.skin->SetMaterial(FigureOutlineMaterial(), 1);
+    look.bodyRenderer = figure.skin;
+    look.spineBend = figure.spine;
+    AddLuggage(lift, look);
+
+    auto& staging = stage.AddComponent<SettlerStaging>();
+    staging.settler = root;
+    staging.skin = figure.skin;
+
+    look.handBooster = AddHand(root);
+    look.animator = root.AddComponent<animation::Animator>("Figure");
+    return look;
+}
+
+}  // namespace app::art
