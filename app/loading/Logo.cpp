@@ -14,13 +14,13 @@ struct Letter {
 };
 
 constexpr std::array<Letter, 7> kLetters{{
-    {"Q", -385, 270, 0xFFD12E},
-    {"u", -215, 240, 0xFF8624},
-    {"a", -82, 240, 0xFF5A68},
-    {"r", 35, 240, 0xFF86C8},
-    {"r", 135, 240, 0xB57BFF},
-    {"o", 245, 240, 0x45CFF5},
-    {"w", 400, 240, 0xA6E22E},
+    {"Q", -368, 245, 0xFFD12E},
+    {"u", -206, 218, 0xFF8624},
+    {"a", -76, 218, 0xFF5A68},
+    {"r", 36, 218, 0xFF86C8},
+    {"r", 130, 218, 0xB57BFF},
+    {"o", 236, 218, 0x45CFF5},
+    {"w", 382, 218, 0xA6E22E},
 }};
 
 /// The word is bent like a rainbow: this far down at its ends, whose letters lean outward.

@@ -1,7 +1,34 @@
 #include "app/scenes/LoadingScene.h"
 
-namespace app {
+#include "app/loading/LoadingScreens.h"
+#include "app/scenes/Toast.h"
+#include "game/data/TimeManager.h"
+#include "game/data/remote/QuarrowFirebase.h"
+#include "game/flow/Global.h"
+#include "game/flow/loading/GameBootstrapper.h"
+#include "game/ui/audio/AudioLibrary.h"
+#include "game/ui/audio/AudioManager.h"
 
-void BuildLoadingScene() {}
+namespace app {
+namespace {
+
+/// A component on an object of its own name, which lasts for the whole run.
+template <class T>
+T& AddPersistent() {
+    SceneObject& object = SceneObject::Create(ShortTypeName<T>());
+    object.MakePersistent();
+    return object.AddComponent<T>();
+}
+
+}  // namespace
+
+void BuildLoadingScene() {
+    AddPersistent<QuarrowFirebase>();
+    AddPersistent<TimeManager>();
+    AddPersistent<Global>().toasts = AddToastManager();
+    // It outlives the scene so that the campaign poll gets all its tries.
+    AddPersistent<GameBootstrapper>().audioLibrary = Audio::AudioLibrary::Instance();
+    AddLoadingScreens().audioManager = AddPersistent<Audio::AudioManager>();
+}
 
 }  // namespace app

@@ -58,5 +58,22 @@ TEST(Program, DriverAnswersEveryLineAndKeepsItsFilesPrivate) {
     }
 }
 
+TEST(Program, DrawsInAWindowDespiteDamagedFilesAndQuitsOnASignal) {
+    const TempFolder folder;
+    folder.Write("prefs.db", "This is no database, though it is long enough to hold the header of one.");
+    folder.Write("services.json", R"({"ads": )");
+    const VirtualScreen screen({270, 480});
+    Process game({Process::Built("quarrow"), "--data-dir", folder.Path()}, screen.Environment());
+
+    constexpr std::size_t kColorsOfAPicture = 200;
+    ASSERT_TRUE(Eventually([&] { return screen.ColorCount() > kColorsOfAPicture || game.HasEnded(); }));
+    game.Signal(SIGTERM);
+
+    EXPECT_EQ(game.ExitCode(), 0) << game.Errors();
+    EXPECT_THAT(folder.Read("prefs.db.damaged"), StartsWith("This is no database"));
+    EXPECT_THAT(folder.Read("prefs.db"), HasSubstr("SaveData"));
+    EXPECT_THAT(folder.Read("quarrow.log"), HasSubstr("[error] services.json is ignored"));
+}
+
 }  // namespace
 }  // namespace testing

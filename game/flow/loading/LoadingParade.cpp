@@ -9,6 +9,7 @@ namespace {
 constexpr float kPopSeconds = 0.3f;
 constexpr float kSlideSeconds = 0.24f;
 constexpr float kHopSeconds = 0.5f;
+constexpr float kRestSeconds = 1.2f;
 constexpr float kHopHeight = 110;
 constexpr float kSinkDepth = 24;
 constexpr Vec3 kGulp{0.16f, 0.16f, 0};
@@ -29,7 +30,7 @@ Task LoadingParade::Parade() {
             co_await Collect(settler);
             countText->SetNumber(--left);
         }
-        co_await Delay(kHopSeconds);
+        co_await Delay(kRestSeconds);
         co_await tween::Scale(seat, 0, kPopSeconds).Ease(Ease::InBack);
     }
 }

@@ -10,7 +10,7 @@ constexpr float kCell = 180;
 /// A whole block overlaps its neighbours by enough to fill their rounded corners.
 constexpr float kWholeBlock = kCell * 1.16f;
 /// The share of the transition that one block takes to grow.
-constexpr float kGrowthShare = 0.45f;
+constexpr float kGrowthShare = 0.4f;
 constexpr float kContentReach = 0.2f;
 
 constexpr float kPatternBlock = kCell * 0.9f;
@@ -36,12 +36,14 @@ void TransitionBackdrop::Paint(ui::Painter& painter) {
     const Bounds2 block = painter.Picture(*art, kWholeBlock / art->size.x);
 
     const Vec2i last(glm::ceil(area.Size() * 0.5f / kCell));
+    const float cornerDistance = glm::length(area.Size()) * 0.5f;
     const auto paintBlocks = [&](float fullSize, const ui::Brush& brush, bool isChequered) {
         for (int y = -last.y; y <= last.y; ++y) {
             for (int x = -last.x; x <= last.x; ++x) {
                 if (isChequered && (x + y) % 2 != 0) continue;
-                const Vec2 center = area.Center() + Vec2(x, y) * kCell;
-                const float half = fullSize * 0.5f * GrowthAt(glm::length(Vec2(x, y)) / glm::length(Vec2(last)));
+                const Vec2 offset = Vec2(x, y) * kCell;
+                const Vec2 center = area.Center() + offset;
+                const float half = fullSize * 0.5f * GrowthAt(std::min(glm::length(offset) / cornerDistance, 1.0f));
                 if (half > 0) painter.Quad({{center - half, center + half}, block}, brush);
             }
         }
