@@ -26,7 +26,7 @@ private:
 
     Task DropSettlers(Ref<Seat> targetSeat);
     Find FindSuitableSettler(Color targetColor) const;
-    static void PullSettler(Find find, Ref<Seat> targetSeat, Vec3 wandPosition);
+    static void PullSettler(Find find, Ref<Seat> targetSeat);
 };
 
 }  // namespace Corvane::Quarrow::Scripts

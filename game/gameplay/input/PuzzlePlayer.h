@@ -50,7 +50,7 @@ public:
     /// The point of the ground under a screen point; the origin when there is none.
     Vec3 SeclectGroundPosition(Vec2 screenPoint) const;
     Ref<Seat> SelectingSeat() const { return _selectingSeat; }
-    void DoReleaseBrick();
+    void DoReleaseBrick() { Release(); }
     /// Lets go of the held seat, unless `seatToRelease` names another. Only with `callDeselect` does the seat snap to
     /// the grid and the drop count.
     void Release(bool callDeselect = true, Ref<Seat> seatToRelease = {});

@@ -44,6 +44,8 @@ private:
     void CreateNailConnectors();
     void CreateNailConnector(const SceneObject& nail1, const SceneObject& nail2);
 
+    /// Attached during a level's build, where the partner must bring its own half of the pair.
+    bool _isFromLevel = false;
     Ref<SceneObject> _clonedStaticCollider;
     Ref<SceneObject> _clonedDraggingCollider;
     std::vector<Ref<SceneObject>> _nailConnectors;

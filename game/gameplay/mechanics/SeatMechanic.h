@@ -62,6 +62,9 @@ public:
     virtual bool IsSpent() const { return false; }
 
 protected:
+    /// Lists a reference, which is written as an empty one and never read: whoever attaches the mechanic sets it.
+    static void AddReference(FieldTable& table, std::string_view name);
+
     void RemoveFromSeat();
 
 private:

@@ -10,7 +10,7 @@
 namespace Corvane::Quarrow::Scripts {
 
 class Seat;
-class SeatDefinition;
+struct SeatDefinition;
 
 /// Keeps a pool of seats for each shape, filled in the background when the game starts.
 class ObjectPoolingManager final : public Norviks::Runtime::Data::Singleton<ObjectPoolingManager> {
@@ -31,9 +31,8 @@ private:
     Task InitSeatPoolAsync();
     SeatPool& PoolOf(const SeatDefinition& definition);
     Ref<Seat> CreateSeat(const SeatDefinition& definition);
-    void Shelve(Seat& seat);
 
-    std::map<Handle, SeatPool> _seatPools;
+    std::map<const SeatDefinition*, SeatPool> _seatPools;
     std::vector<Ref<Seat>> _returnedSeats;
 };
 

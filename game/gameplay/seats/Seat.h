@@ -24,7 +24,7 @@ class SeatMechanicVisual;
 namespace Corvane::Quarrow::Scripts {
 
 class PuzzleBoardProcessor;
-class SeatDefinition;
+struct SeatDefinition;
 
 /// A brick that the player drags over the settlers of its colour. It counts the places that it has left, and closes
 /// and leaves the board, once, when they are taken. Seats are pooled: nothing that one starts outlives its use.
@@ -40,8 +40,8 @@ public:
         std::vector<Ref<Seat>> seats;
     };
 
-    /// Set by the pool that made the seat.
-    Ref<const SeatDefinition> seatDefinition;
+    /// Set by the pool that made the seat. The definitions last the whole run.
+    const SeatDefinition* seatDefinition = nullptr;
     Ref<SceneObject> seatModel;
     Ref<SceneObject> outline;
     /// Each carries one collider: the first while the seat rests, the second while it is carried.
@@ -148,6 +148,8 @@ public:
     void Fields(FieldTable& table) override;
 
 private:
+    friend class SeatMechanic;
+
     void Awake() override;
 
     int Capacity() const;

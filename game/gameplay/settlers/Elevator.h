@@ -45,7 +45,9 @@ public:
     void ForceSpawnNextSettler();
 
     /// After a booster has taken a shown settler: vacates its place, and moves the queue up a little later.
-    void ContinueQueueAfterPick();
+    void ContinueQueueAfterPick(Ref<Settler> taken);
+    /// Stops counting a settler that a booster took, now that it has arrived.
+    void Forget(Ref<Settler> settler) { std::erase(_takenSettlers, settler); }
 
     /// For a booster: takes the first record of that colour out of the queue and shows it at the next place.
     Ref<Settler> SpawnSettlerFromData(SettlerData settlerData);
@@ -63,13 +65,11 @@ private:
 
     void OnTriggerStay(Ref<physics::Collider> other);
     void Release(Settler& settler, Seat& seat);
-    bool IsReleasing() const;
 
     std::optional<ElevatorData> _dataRef;
     std::deque<SettlerData> _settlerDataQueue;
     Ref<Settler> _currentSettler;
     Ref<Settler> _nextSettler;
-    /// Taken by boosters; each reference turns false when its settler has arrived.
     std::vector<Ref<Settler>> _takenSettlers;
     int _settlersRemaining = 0;
     Ref<PuzzlePlayer> _puzzlePlayer;
