@@ -14,6 +14,8 @@ constexpr int kPositionIterations = 3;
 constexpr float kSamePose = 1e-3f;
 /// Box2D cannot hold a polygon whose corners nearly meet, so a collider scaled below this has no shapes.
 constexpr float kSmallestScale = 0.1f;
+/// Nor can it cope with a body that is absurdly far out.
+constexpr float kFarthest = 1e5f;
 
 PerRun<World> world;
 
@@ -115,7 +117,7 @@ void World::Sync() {
 void World::Sync(Collider& collider) {
     const SceneObject& object = collider.Object();
     const Mat4& pose = object.LocalToWorld();
-    const Vec2 position = OnGround(object.Position());
+    const Vec2 position = glm::clamp(OnGround(object.Position()), -kFarthest, kFarthest);
     const glm::mat2 axes(OnGround(Vec3(pose[0])), OnGround(Vec3(pose[2])));
     const Ref<Rigidbody> nearest = _movingBodies.empty() ? nullptr : object.GetComponentInParent<Rigidbody>();
     Rigidbody* carrier = nearest && nearest->_body ? nearest.Get() : nullptr;

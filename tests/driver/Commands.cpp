@@ -10,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Survey.h"
+#include "tests/driver/BoardView.h"
 
 namespace testing {
 namespace {
@@ -91,6 +92,16 @@ Json Ui(Driver& /*driver*/, Arguments& arguments) {
     return answer;
 }
 
+Json Board(Driver& /*driver*/, Arguments& arguments) {
+    arguments.None();
+    return BoardView::Describe();
+}
+
+Json Pixel(Driver& /*driver*/, Arguments& arguments) {
+    const Vec2 pixel = BoardView::PixelOf(arguments.Point());
+    return {{"x", pixel.x}, {"y", pixel.y}};
+}
+
 const std::map<std::string_view, void (*)(Driver&, Arguments&)> kActions{
     {"step", Step},
     {"press", [](Driver& driver, Arguments& arguments) { driver.Press(arguments.Point()); }},
@@ -104,6 +115,8 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&)> kActions{
 };
 
 const std::map<std::string_view, Json (*)(Driver&, Arguments&)> kQueries{
+    {"board", Board},
+    {"pixel", Pixel},
     {"stats", Stats},
     {"ui", Ui},
 };

@@ -22,7 +22,7 @@ bool Contains(Positions list, Vec2i position) {
 template <class IsSet>
 unsigned BitsAround(Vec2i position, const std::array<Vec2i, 4>& offsets, IsSet isSet) {
     unsigned bits = 0;
-    for (const Vec2i offset : offsets) bits = bits << 1 | (isSet(position + offset) ? 1 : 0);
+    for (const Vec2i& offset : offsets) bits = bits << 1 | (isSet(position + offset) ? 1 : 0);
     return bits;
 }
 
@@ -38,7 +38,7 @@ Vec2i DirectionOf(int yaw) {
 
 std::vector<Vec2i> RealHoles(Vec2i gridSize, Positions holes) {
     std::vector<Vec2i> real;
-    for (const Vec2i hole : holes) {
+    for (const Vec2i& hole : holes) {
         if (BoardGrid::IsCell(hole, gridSize) && !Contains(real, hole)) real.push_back(hole);
     }
     return real;
@@ -57,7 +57,7 @@ std::vector<Piece> Trace(Vec2i gridSize, Positions holes) {
     const std::vector<Vec2i> realHoles = RealHoles(gridSize, holes);
     const std::vector<Vec2i> corners = CalculateBorderCorners(gridSize, realHoles);
     std::vector<Piece> pieces;
-    for (const Vec2i vertex : corners) {
+    for (const Vec2i& vertex : corners) {
         const Corner corner = CheckTypeCorner(vertex, gridSize, realHoles);
         const Corner opposite{corner.type, corner.yaw - 180};
         const bool isDiagonal = corner.yaw >= kFirstDiagonalYaw;
@@ -73,8 +73,8 @@ std::vector<Piece> Trace(Vec2i gridSize, Positions holes) {
 std::vector<Vec2i> CalculateBorderCorners(Vec2i gridSize, Positions holes) {
     std::vector<Vec2i> corners{{-1, -1}, {gridSize.x - 1, -1}, {-1, gridSize.y - 1}, gridSize - 1};
     // Each hole turns the outline at those of its vertices where it ran straight, and straightens it at the others.
-    for (const Vec2i hole : holes) {
-        for (const Vec2i diagonal : kDiagonals) {
+    for (const Vec2i& hole : holes) {
+        for (const Vec2i& diagonal : kDiagonals) {
             const Vec2i vertex = hole + diagonal;
             if (!Contains(corners, vertex)) {
                 corners.push_back(vertex);
@@ -111,7 +111,7 @@ std::optional<Edge> FindNextCorner(Corner corner, Vec2i vertex, Positions corner
     if (corner.type == PieceType::Straight) return std::nullopt;
     const Vec2i direction = DirectionOf(EdgeYaw(corner));
     std::optional<Edge> nearest;
-    for (const Vec2i candidate : corners) {
+    for (const Vec2i& candidate : corners) {
         const Vec2i toCandidate = candidate - vertex;
         const int distance = toCandidate.x * direction.x + toCandidate.y * direction.y;
         const bool isAhead = distance > 0 && toCandidate == direction * distance;

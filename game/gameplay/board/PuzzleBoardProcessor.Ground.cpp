@@ -1,3 +1,5 @@
+#include "game/gameplay/board/PuzzleBoardProcessor.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -5,7 +7,6 @@
 #include "game/data/Database.h"
 #include "game/gameplay/board/BoardGrid.h"
 #include "game/gameplay/board/BoardOutline.h"
-#include "game/gameplay/board/PuzzleBoardProcessor.h"
 #include "game/gameplay/board/Tile.h"
 #include "game/gameplay/input/PuzzlePlayer.h"
 

@@ -1,3 +1,5 @@
+#include "game/gameplay/board/PuzzleBoardProcessor.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -5,7 +7,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/tasks/Waits.h"
 #include "game/data/Database.h"
-#include "game/gameplay/board/PuzzleBoardProcessor.h"
 #include "game/gameplay/input/PuzzlePlayer.h"
 #include "game/gameplay/seats/ObjectPoolingManager.h"
 #include "game/gameplay/seats/Seat.h"

@@ -57,7 +57,8 @@ void PuzzleBoardProcessor::CreateBoard(float spawnDelay, int rotation, bool isCu
     SetBoardCameraPosition(rotation);
 
     _build.Renew();
-    Norviks::Runtime::Utils::Scheduler::SetTimeout(_build, [this, rotation] { SpawnPieces(rotation); }, spawnDelay)
+    Norviks::Runtime::Utils::Scheduler::SetTimeout(
+        _build, [this, rotation] { SpawnPieces(rotation); }, spawnDelay)
         .BindTo(this);
 }
 

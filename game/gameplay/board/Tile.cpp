@@ -5,9 +5,9 @@ namespace Corvane::Quarrow::Scripts {
 void Tile::SetInteracting(bool isInteracting) {
     if (std::exchange(_isInteracting, isInteracting) == isInteracting) return;
     _interactiveTween.Kill();
-    _interactiveTween = tween::Value(this, tileRenderer->OwnMaterial().GetFloat("_Interactive"),
-                                     isInteracting ? 1.0f : 0.0f, transitionDuration,
-                                     [this](float glow) { tileRenderer->OwnMaterial().SetFloat("_Interactive", glow); });
+    _interactiveTween = tween::Value(
+        this, tileRenderer->OwnMaterial().GetFloat("_Interactive"), isInteracting ? 1.0f : 0.0f, transitionDuration,
+        [this](float glow) { tileRenderer->OwnMaterial().SetFloat("_Interactive", glow); });
 }
 
 void Tile::Fields(FieldTable& table) {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/gameplay/EditMode.h"
+#include "game/gameplay/session/IEditMode.h"
 
 namespace Corvane::Quarrow::Scripts {
 

@@ -45,8 +45,8 @@ PoolInfo& PoolOf(const Template& prefab) {
 
 void SpawnObjectParticle::SetData(Ref<Seat> data) {
     if (!data) return;
-    _puzzleBoardProcessor = data->PuzzleBoardProcessor();
-    _seatData = *data->seatData;
+    _puzzleBoardProcessor = data->Board();
+    _seatData = data->seatData;
 }
 
 void SpawnObjectParticle::Fields(FieldTable& table) {

@@ -1,8 +1,9 @@
+#include "game/gameplay/input/PuzzlePlayer.h"
+
 #include <algorithm>
 
 #include "game/data/Configurations.h"
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
-#include "game/gameplay/input/PuzzlePlayer.h"
 #include "game/gameplay/seats/Seat.h"
 #include "game/gameplay/settlers/Elevator.h"
 #include "game/gameplay/settlers/Settler.h"

@@ -1,7 +1,8 @@
+#include "game/gameplay/input/PuzzlePlayer.h"
+
 #include "engine/tasks/Waits.h"
 #include "game/data/Configurations.h"
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
-#include "game/gameplay/input/PuzzlePlayer.h"
 #include "game/gameplay/seats/Seat.h"
 
 namespace Corvane::Quarrow::Scripts {
@@ -90,7 +91,7 @@ Task PuzzlePlayer::AutoPlay(int uniqueID, Vec2i move) {
 }
 
 Vec3 PuzzlePlayer::TakeFreeStep(Vec2i& move) const {
-    for (const Vec2i step : {Vec2i(glm::sign(move.x), 0), Vec2i(0, glm::sign(move.y))}) {
+    for (const Vec2i& step : {Vec2i(glm::sign(move.x), 0), Vec2i(0, glm::sign(move.y))}) {
         const Vec3 direction(step.x, 0, step.y);
         if (step == Vec2i() || _selectingSeat->CheckBlockingCollider(direction, kAutoProbeLength)) continue;
         move -= step;

@@ -91,7 +91,8 @@ void PuzzlePlayer::QuerryPointerRelease(Vec2 screenPoint) {
     if (!_selectingSeat || _isAutoPlay || _bufferedRelease.IsRunning()) return;
     if (!Configurations::ENABLE_BRICK_MOVEMENT_BUFFER() || !IsGliding(*_selectingSeat)) return DoReleaseBrick();
     _currentPointerPosition = screenPoint;
-    _bufferedRelease = Norviks::Runtime::Utils::Scheduler::SetTimeout(this, [this] { DoReleaseBrick(); }, kLongestGlide);
+    _bufferedRelease =
+        Norviks::Runtime::Utils::Scheduler::SetTimeout(this, [this] { DoReleaseBrick(); }, kLongestGlide);
 }
 
 Ref<Seat> PuzzlePlayer::SeatAt(Vec2 screenPoint) const {

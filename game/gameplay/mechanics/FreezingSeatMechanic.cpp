@@ -2,8 +2,8 @@
 
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
 #include "game/gameplay/effects/VFXManager.h"
-#include "game/gameplay/session/ISoundPlayer.h"
 #include "game/gameplay/seats/Seat.h"
+#include "game/gameplay/session/ISoundPlayer.h"
 #include "game/gameplay/visuals/SeatMechanicVisual.h"
 
 namespace Corvane::Quarrow::Scripts {

@@ -2,8 +2,8 @@
 
 #include "framework/utils/Scheduler.h"
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
-#include "game/gameplay/settlers/Settler.h"
 #include "game/gameplay/seats/Seat.h"
+#include "game/gameplay/settlers/Settler.h"
 #include "game/gameplay/visuals/SeatMechanicVisual.h"
 
 namespace Corvane::Quarrow::Scripts {

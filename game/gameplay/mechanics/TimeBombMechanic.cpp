@@ -4,8 +4,8 @@
 #include "game/data/TimeManager.h"
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
 #include "game/gameplay/input/PuzzlePlayer.h"
-#include "game/gameplay/session/IEditMode.h"
 #include "game/gameplay/seats/Seat.h"
+#include "game/gameplay/session/IEditMode.h"
 #include "game/gameplay/visuals/SeatMechanicVisual.h"
 
 namespace Corvane::Quarrow::Scripts {

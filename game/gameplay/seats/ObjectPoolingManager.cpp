@@ -48,7 +48,10 @@ ObjectPoolingManager::SeatPool& ObjectPoolingManager::PoolOf(const SeatDefinitio
         seat->Object().SetActive(false);
         seat->Object().SetParent(Object(), Keep::LocalPose);
     };
-    const auto discard = [this](Ref<Seat> seat) { DestroyImmediately(seat->Object()); std::erase(_returnedSeats, seat); };
+    const auto discard = [this](Ref<Seat> seat) {
+        DestroyImmediately(seat->Object());
+        std::erase(_returnedSeats, seat);
+    };
     SeatPool pool({.create = [this, &definition] { return CreateSeat(definition); },
                    .onTake = wake,
                    .onGiveBack = shelve,

@@ -1,9 +1,10 @@
+#include "game/gameplay/seats/Seat.h"
+
 #include "engine/physics/Physics.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "game/gameplay/board/BoardLayers.h"
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
-#include "game/gameplay/seats/Seat.h"
 #include "game/gameplay/session/ISoundPlayer.h"
 #include "game/gameplay/settlers/Settler.h"
 

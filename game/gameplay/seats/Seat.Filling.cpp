@@ -1,3 +1,5 @@
+#include "game/gameplay/seats/Seat.h"
+
 #include <algorithm>
 
 #include "engine/render/MeshRenderer.h"
@@ -10,7 +12,6 @@
 #include "game/gameplay/input/PuzzlePlayer.h"
 #include "game/gameplay/mechanics/LayeredSeatMechanic.h"
 #include "game/gameplay/seats/ObjectPoolingManager.h"
-#include "game/gameplay/seats/Seat.h"
 #include "game/gameplay/session/ISoundPlayer.h"
 
 namespace Corvane::Quarrow::Scripts {

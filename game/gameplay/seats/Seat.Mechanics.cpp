@@ -1,9 +1,10 @@
+#include "game/gameplay/seats/Seat.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
 #include "game/gameplay/mechanics/CombinedSeatMechanic.h"
-#include "game/gameplay/seats/Seat.h"
 #include "game/gameplay/visuals/SeatMechanicVisual.h"
 
 namespace Corvane::Quarrow::Scripts {

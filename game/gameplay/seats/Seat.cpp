@@ -28,7 +28,7 @@ constexpr float kRefusalSeconds = 0.15f;
 void Paint(const Seat& seat, const render::MaterialPtr& material) {
     for (const Ref<render::MeshRenderer> renderer : seat.Object().GetComponentsInChildren<render::MeshRenderer>()) {
         const SceneObject& object = renderer->Object();
-        const bool keepsItsOwn = seat.outline == object || object.Name().find("Chain") != std::string::npos;
+        const bool keepsItsOwn = seat.outline.Get() == &object || object.Name().find("Chain") != std::string::npos;
         if (!keepsItsOwn) renderer->SetMaterial(material);
     }
 }
@@ -60,7 +60,7 @@ void Seat::Init(Ref<PuzzleBoardProcessor> board, SeatData data, int boardRotatio
     _settlerCount = Capacity();
     _reservedPlaces = _reservedUnderLayer = _setterReducedFromOuterLayerByHammerBooster = 0;
     settlerCountPanel->SetActive(_settlerCount > 0);
-    settlerCountText->Object().SetEulerAngles(kLyingFlat);
+    settlerCountText->Object().Parent()->SetEulerAngles(kLyingFlat);
     Paint(*this, Database::Instance().GetSeatColorMaterial(seatData.colorID));
 
     for (const SeatMechanicData& record : std::vector(seatData.seatMechanicDatas)) {

@@ -127,7 +127,8 @@ Ref<Settler> Elevator::Show(const SettlerData& data, const SceneObject& spawn) {
 }
 
 void Elevator::RecalculateSettlerCount() {
-    _settlersRemaining = static_cast<int>(_settlerDataQueue.size()) + (_currentSettler ? 1 : 0) + (_nextSettler ? 1 : 0);
+    _settlersRemaining =
+        static_cast<int>(_settlerDataQueue.size()) + (_currentSettler ? 1 : 0) + (_nextSettler ? 1 : 0);
     settlerCountText->SetNumber(_settlersRemaining);
 }
 

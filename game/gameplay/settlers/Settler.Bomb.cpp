@@ -1,3 +1,5 @@
+#include "game/gameplay/settlers/Settler.h"
+
 #include <algorithm>
 
 #include "engine/tween/Tweens.h"
@@ -5,7 +7,6 @@
 #include "game/data/TimeManager.h"
 #include "game/gameplay/input/PuzzlePlayer.h"
 #include "game/gameplay/session/IEditMode.h"
-#include "game/gameplay/settlers/Settler.h"
 
 namespace Corvane::Quarrow::Scripts {
 namespace {

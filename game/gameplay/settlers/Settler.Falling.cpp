@@ -1,3 +1,5 @@
+#include "game/gameplay/settlers/Settler.h"
+
 #include <limits>
 
 #include "engine/core/Random.h"
@@ -8,7 +10,6 @@
 #include "game/gameplay/seats/Seat.h"
 #include "game/gameplay/session/IEditMode.h"
 #include "game/gameplay/session/ISoundPlayer.h"
-#include "game/gameplay/settlers/Settler.h"
 
 namespace Corvane::Quarrow::Scripts {
 namespace {

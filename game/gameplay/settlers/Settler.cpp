@@ -35,7 +35,8 @@ Ref<Settler> Settler::Spawn(const SettlerData& data, Vec3 position, SceneObject&
         Log::Error("Settler prefab is not assigned in Database.");
         return {};
     }
-    const auto settler = Instantiate(database.settlerPrefab, position, parent.Rotation(), parent).GetComponent<Settler>();
+    const auto settler =
+        Instantiate(database.settlerPrefab, position, parent.Rotation(), parent).GetComponent<Settler>();
     settler->SetData(data, database.GetPlumefallColor(data.colorIndex),
                      parent.GetComponentInParent<PuzzleBoardProcessor>());
     return settler;
@@ -134,13 +135,12 @@ void Settler::OnSeatPickUp(Ref<Seat> seat) {
     const Ref<Seat> partner = seat->ConnectedSeat();
     const bool fitsSeat = _targetColor == seat->GetColor();
     const bool fitsPartner = partner && _targetColor == partner->GetColor();
-    if (fitsSeat || fitsPartner) {
-        animator->CrossFade(AnyCheer(), kMoodFadeSeconds);
-        if (settlerBarrierCollider && seat->GetSeatMechanic<BarrierSeatMechanic>()) {
-            settlerBarrierCollider->SetActive(true);
-        }
-    }
+    if (fitsSeat || fitsPartner) animator->CrossFade(AnyCheer(), kMoodFadeSeconds);
     if (_handledByElevator) return;
+
+    if ((fitsSeat || fitsPartner) && settlerBarrierCollider && seat->GetSeatMechanic<BarrierSeatMechanic>()) {
+        settlerBarrierCollider->SetActive(true);
+    }
 
     // A settler that only one half of a pair can take must go on blocking the other, so it joins that half's layer.
     const bool fitsOneHalf = partner && fitsSeat != fitsPartner;
