@@ -1,7 +1,36 @@
 #include "app/scenes/GameScene.h"
 
-namespace app {
+#include "app/loading/LoadingScreens.h"
+#include "app/scenes/Board.h"
+#include "app/scenes/SortOrder.h"
+#include "engine/ui/Canvas.h"
 
-void BuildGameScene() {}
+namespace app {
+namespace {
+
+GameSceneParts AddFrame() {
+    auto& gameManager = SceneObject::Create("GameManager").AddComponent<GameManager>();
+    auto& menuManager = SceneObject::Create("MenuManager").AddComponent<MenuManager>();
+    gameManager.menuManager = menuManager;
+    menuManager.gameManager = gameManager;
+
+    const BoardParts board = AddBoard();
+    board.player.gameManager = gameManager;
+    gameManager.puzzleBoardProcessor = board.board;
+    gameManager.puzzlePlayer = board.player;
+    gameManager.cameraManager = menuManager.cameraManager = board.cameraManager;
+
+    menuManager.loadingPanel = AddLoadingCover();
+    menuManager.uIRenderArea = ui::AddRect(ui::CreateCanvas("Screens", SortOrder::kScreens), "uIRenderArea");
+
+    auto& universalUI = ui::CreateCanvas("UniversalUI", SortOrder::kPopups).Object().AddComponent<UI::UniversalUI>();
+    return {*menuManager.uIRenderArea, universalUI, gameManager, menuManager};
+}
+
+}  // namespace
+
+void BuildGameScene() {
+    AddFrame();
+}
 
 }  // namespace app
