@@ -12,7 +12,10 @@ constexpr Color kCasingTop = Fixed(0xB9C6F5);
 constexpr Color kDeck = Fixed(0x39427F);
 constexpr Color kBadgeColor = Color::Rgb(0x5568C4);
 constexpr float kDeckHeight = 0.1f;
-constexpr float kSignLift = 0.4f;
+
+/// Smaller and further out than a seat's, to leave the settlers' faces clear.
+constexpr float kBadgeSize = 0.85f;
+constexpr Vec3 kBadgePlace{-0.76f, 1.3f, 0.56f};
 
 /// Points along +z from its base.
 std::vector<Vec2> Chevron(float halfWidth, float length) {
@@ -36,9 +39,9 @@ MeshPtr MakeElevator() {
     bay.Paint(kDeck).Polygon(render::Rectangle({1.5f, 1.6f}), kDeckHeight);
     bay.At({0, 0, 0.82f}).Paint(kGold).RoundedBox({1.6f, kDeckHeight + 0.06f, 0.3f}, 0.06f, 1);
     for (const float x : {-0.8f, 0.8f}) {
-        bay.At({x, 0, 0.8f}).Lathe({{0.2f, 0}, {0.2f, 0.62f}, {0.13f, 0.75f}, {0, 0.78f}}, 10);
+        bay.At({x, 0, 0.78f}).Paint(kCasingTop).Lathe({{0.19f, 0}, {0.19f, 0.56f}, {0.13f, 0.68f}, {0, 0.7f}}, 10);
     }
-    bay.At({0, 0.02f, 1}).Extrude(render::RoundCorners(Chevron(0.42f, 0.34f), 0.1f, 1), 0.05f, 0.02f, 1);
+    bay.At({0, 0.02f, 1}).Paint(kGold).Extrude(render::RoundCorners(Chevron(0.42f, 0.34f), 0.1f, 1), 0.05f, 0.02f, 1);
     return bay.Build();
 }
 
@@ -76,8 +79,10 @@ ElevatorLook AddQueueLook(SceneObject& root, MeshPtr mesh, Vec2 front, Vec2 next
     queue.front = AddJoint(root, "CurrentSpawnPos", {front.x, kDeckHeight, front.y});
     queue.next = AddJoint(root, "NextSpawnPos", {next.x, kDeckHeight, next.y});
 
-    return {AddBadge(AddJoint(model, "Sign", {0, kSignLift, 0}), ownCell, Shared<MakeBadgeMaterial>()).text,
-            queue.front, queue.next};
+    Badge& badge = AddBadge(model, ownCell, Shared<MakeBadgeMaterial>());
+    badge.size = kBadgeSize;
+    badge.fromCellCenter = kBadgePlace;
+    return {badge.text, queue.front, queue.next};
 }
 
 }  // namespace

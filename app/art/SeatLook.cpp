@@ -11,7 +11,7 @@ namespace app::art {
 namespace {
 
 constexpr float kPitFloorHeight = 0.04f;
-constexpr Color kPitFloor{0.2f, 0.19f, 0.26f, 0.93f};
+constexpr Color kPitFloor{0.21f, 0.18f, 0.36f, 0.7f};
 constexpr float kRimMiddle = 0.265f;
 
 Shell MakeRim() {

@@ -50,10 +50,10 @@ SceneObject& AddHolder(SceneObject& lift, std::string name, Vec3 position, float
 }
 
 void AddLuggage(SceneObject& lift, SettlerLook& look) {
-    look.keyVisual = AddHolder(lift, "KeyVisual", {0.6f, 1.3f, -0.5f}, 25);
+    look.keyVisual = AddHolder(lift, "KeyVisual", {0.5f, 1.2f, -0.55f}, 25);
     AddKey(*look.keyVisual, Darkens::WithSettlers);
 
-    look.hammer = AddHolder(lift, "HammerVisual", {-0.58f, 1.3f, -0.5f}, -25);
+    look.hammer = AddHolder(lift, "HammerVisual", {-0.42f, 1.2f, -0.55f}, -18);
     AddHammer(*look.hammer, Darkens::WithSettlers);
 
     look.bombVisual = AddHolder(lift, "BombVisual", {0.42f, 1.2f, -0.62f}, 0);

@@ -69,7 +69,10 @@ ui::Text& AddWoodBoxLook(SceneObject& root, Vec2i cells) {
     SceneObject& icon = AddJoint(plate, "Icon", {-0.3f, 0.17f, -0.03f}, {0, -25, 0});
     icon.SetLocalScale(0.62f);
     AddHammer(icon, Darkens::WithMap);
-    return AddLabel(plate, {0.3f, 0.3f, 0}, 0.72f, 0.74f, kGap);
+    ui::Text& count = AddLabel(plate, {0.3f, 0.2f, 0}, 0.72f, 0.66f);
+    count.color = kGap.WithAlpha(1);
+    count.outline = {};
+    return count;
 }
 
 }  // namespace app::art

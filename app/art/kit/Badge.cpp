@@ -5,9 +5,8 @@
 namespace app::art {
 namespace {
 
-constexpr float kRadius = 0.45f;
-constexpr Vec3 kFromCellCenter{-0.64f, 1.0f, 0.52f};
-constexpr float kFontSize = 0.66f;
+constexpr float kRadius = 0.47f;
+constexpr float kFontSize = 0.6f;
 
 MeshPtr MakePlate() {
     constexpr int kSegments = 16;
@@ -16,14 +15,14 @@ MeshPtr MakePlate() {
         .Paint(kSnow)
         .Lathe({{kRadius, -0.05f}, {kRadius - 0.02f, 0.05f}, {kFace, 0.06f}}, kSegments)
         .Paint(Dyed())
-        .Lathe({{kFace, 0.06f, Dyed(0.66f)}, {0, 0.08f, Dyed(0.82f)}}, kSegments)
+        .Lathe({{kFace, 0.06f, Dyed(0.85f)}, {0, 0.08f, Dyed()}}, kSegments)
         .Build();
 }
 
 }  // namespace
 
 void Badge::LateUpdate() {
-    const Vec3 scale(hiddenBy && hiddenBy->IsActiveSelf() ? 0.0f : 1.0f);
+    const Vec3 scale(hiddenBy && hiddenBy->IsActiveSelf() ? 0 : size);
     if (scale != Object().LocalScale()) Object().SetLocalScale(scale);
 
     const Quat turn = Object().Parent()->Rotation();
@@ -32,7 +31,7 @@ void Badge::LateUpdate() {
     const Vec2 corner = std::ranges::min(_cellCenters, {}, [&](Vec2 center) {
         return std::pair(-RoundToInt(inWorld(center).z), RoundToInt(inWorld(center).x));
     });
-    Object().SetLocalPosition(glm::conjugate(turn) * (inWorld(corner) + kFromCellCenter));
+    Object().SetLocalPosition(glm::conjugate(turn) * (inWorld(corner) + fromCellCenter));
 }
 
 Badge& AddBadge(SceneObject& parent, std::span<const Vec2> cellCenters, render::MaterialPtr material) {

@@ -15,6 +15,8 @@ public:
     explicit Badge(std::span<const Vec2> cellCenters) : _cellCenters(cellCenters.begin(), cellCenters.end()) {}
 
     Ref<ui::Text> text;
+    float size = 1;
+    Vec3 fromCellCenter{-0.64f, 1, 0.52f};
 
     /// While this object is active the count means nothing, and the badge is not shown.
     Ref<SceneObject> hiddenBy;

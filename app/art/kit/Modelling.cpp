@@ -7,7 +7,7 @@
 namespace app::art {
 namespace {
 
-constexpr float kLabelOutlineWidth = 0.13f;
+constexpr float kLabelOutlineWidth = 0.1f;
 
 MeshPtr MakeUnitQuad() {
     return MeshBuilder().Quad({2, 2}).Build();
