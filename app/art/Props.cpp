@@ -43,8 +43,14 @@ MeshPtr MakeHammer() {
 /// Of radius 1.
 MeshPtr MakeBomb() {
     return MeshBuilder()
-        .Paint(Fixed(0xFF4D52)).Lathe({{1.14f, 0}, {0.95f, 0.12f}}, 16)
-.Paint(kWhite).Lathe({{1, 0.05f, Fixed(0x1E2145)}, {0.9f, 0.44f, Fixed(0x3A3F6E)}, {0.62f, 0.79f, Fixed(0x59609C)}, {0, 1, Fixed(0x3A3F6E)}}, 16)
+        .Paint(Fixed(0xFF4D52))
+        .Lathe({{1.14f, 0}, {0.95f, 0.12f}}, 16)
+        .Paint(kWhite)
+        .Lathe({{1, 0.05f, Fixed(0x1E2145)},
+                {0.9f, 0.44f, Fixed(0x3A3F6E)},
+                {0.62f, 0.79f, Fixed(0x59609C)},
+                {0, 1, Fixed(0x3A3F6E)}},
+               16)
         .At({0.5f, 0.3f, 0.62f}, {75, 39, 0})
         .Paint(kSteel)
         .Lathe({{0.28f, 0}, {0.28f, 0.36f}, {0.2f, 0.42f}, {0, 0.42f}}, 8)

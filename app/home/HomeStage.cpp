@@ -65,9 +65,16 @@ void SetMaterials(UI::HardnessMaterials& target, MakeMaterial make) {
 MeshPtr MakeHole() {
     constexpr Color kBottom{0.07f, 0.08f, 0.16f, 0.7f};
     return MeshBuilder()
-        .Lathe({{kHoleRadius + 0.32f, 0, Dyed(0.7f)}, {kHoleRadius + 0.31f, 0.2f}, {kHoleRadius + 0.22f, 0.37f},
-                {kHoleRadius + 0.05f, 0.44f}, {kHoleRadius - 0.12f, 0.38f}, {kHoleRadius - 0.2f, 0.26f, Dyed(0.6f)},
-                {kHoleRadius - 0.22f, 0.24f, Dyed(0.36f)}, {kHoleRadius - 0.4f, 0.03f, kBottom}, {0, 0.03f, kBottom}}, 48)
+        .Lathe({{kHoleRadius + 0.32f, 0, Dyed(0.7f)},
+                {kHoleRadius + 0.31f, 0.2f},
+                {kHoleRadius + 0.22f, 0.37f},
+                {kHoleRadius + 0.05f, 0.44f},
+                {kHoleRadius - 0.12f, 0.38f},
+                {kHoleRadius - 0.2f, 0.26f, Dyed(0.6f)},
+                {kHoleRadius - 0.22f, 0.24f, Dyed(0.36f)},
+                {kHoleRadius - 0.4f, 0.03f, kBottom},
+                {0, 0.03f, kBottom}},
+               48)
         .Build();
 }
 
@@ -95,7 +102,8 @@ UI::CharacterMenu& AddCharacter(SceneObject& stage, float degreesRoundTheHole) {
     character.shadow->AddComponent<ContactShadow>(Vec2(0.85f));
     character.animator = root.AddComponent<animation::Animator>("Figure");
     character.animator->defaultState = "Idle";
-    character.animator->speed = 1 + place.x * 0.02f + place.y * 0.015f;  // so that they do not breathe and blink in step
+    character.animator->speed =
+        1 + place.x * 0.02f + place.y * 0.015f;  // so that they do not breathe and blink in step
     character.idlingNameList = {"Idle_Act", "Cheering_01", "Cheering_02", "Cheering_03", "Cheering_04"};
     return character;
 }

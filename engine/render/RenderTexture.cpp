@@ -28,7 +28,7 @@ Device::Target RenderTexture::AsTarget() {
     return _surface->AsTarget();
 }
 
-std::vector<std::uint8_t> RenderTexture::ReadPixels() {
+Bitmap RenderTexture::ReadPixels() {
     return Device::ReadPixels(AsTarget());
 }
 

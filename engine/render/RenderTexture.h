@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "engine/render/Properties.h"
 #include "engine/render/gpu/Surface.h"
@@ -29,8 +27,8 @@ public:
 
     Device::Target AsTarget();
 
-    /// RGBA rows from the top. Needs the context.
-    std::vector<std::uint8_t> ReadPixels();
+    /// Needs the context.
+    Bitmap ReadPixels();
 
 private:
     Vec2i _size;

@@ -137,10 +137,10 @@ void DrawCamera(Camera& camera) {
     DrawInto(camera, camera.targetTexture->AsTarget());
 }
 
-std::vector<std::uint8_t> ReadFrame() {
-    std::vector<std::uint8_t> pixels = Device::ReadPixels(state->window);
-    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
-    return pixels;
+Bitmap ReadFrame() {
+    Bitmap picture = Device::ReadPixels(state->window);
+    for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
+    return picture;
 }
 
 FrameStats Stats() {

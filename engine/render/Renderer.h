@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Owner.h"
 #include "engine/render/View.h"
@@ -31,8 +29,8 @@ void DrawFrame(Vec2i windowSize);
 /// Draws one camera at once, outside the frame, into its target texture. Throws when it has none.
 void DrawCamera(Camera& camera);
 
-/// The frame just drawn, before it is presented: opaque RGBA rows from the top.
-std::vector<std::uint8_t> ReadFrame();
+/// The frame just drawn, before it is presented. It is opaque.
+Bitmap ReadFrame();
 
 /// The counts of the frame last drawn.
 FrameStats Stats();

@@ -1,7 +1,6 @@
 #include "tests/driver/Driver.h"
 
 #include <algorithm>
-#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -114,11 +113,7 @@ void Driver::Draw() {
 Bitmap Driver::Picture() {
     if (!IsRunning()) throw std::runtime_error("The game has quit.");
     Draw();
-    Bitmap picture(Screen::Size());
-    const std::vector<std::uint8_t> bytes = render::Renderer::ReadFrame();
-    std::memcpy(static_cast<void*>(picture.Pixels().data()), bytes.data(),
-                std::min(bytes.size(), picture.Pixels().size_bytes()));
-    return picture;
+    return render::Renderer::ReadFrame();
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

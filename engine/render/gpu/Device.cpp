@@ -86,18 +86,12 @@ bool Copy(const Target& from, const Target& to) {
     return glGetError() == GL_NO_ERROR;
 }
 
-std::vector<std::uint8_t> ReadPixels(const Target& target) {
-    const Vec2i size = target.size;
-    const std::ptrdiff_t rowBytes = std::ptrdiff_t{size.x} * 4;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rowBytes * size.y));
+Bitmap ReadPixels(const Target& target) {
+    Bitmap picture(target.size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    if (target.isTopRowFirst) return pixels;
-    for (int row = 0; row < size.y / 2; ++row) {
-        const auto top = pixels.begin() + row * rowBytes;
-        std::swap_ranges(top, top + rowBytes, pixels.end() - (row + 1) * rowBytes);
-    }
-    return pixels;
+    glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    if (!target.isTopRowFirst) picture.FlipVertically();
+    return picture;
 }
 
 void DescribeAttributes(std::span<const VertexAttribute> layout, std::size_t stride, std::size_t start,

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/image/Bitmap.h"
 #include "engine/render/gpu/DrawState.h"
 
 namespace engine::render {
@@ -48,8 +48,7 @@ void Clear(std::optional<Color> color);
 /// order. Gives false where their pixel formats do not allow it.
 bool Copy(const Target& from, const Target& to);
 
-/// RGBA rows from the top.
-std::vector<std::uint8_t> ReadPixels(const Target& target);
+Bitmap ReadPixels(const Target& target);
 
 /// Points the bound vertex array at the bound buffer; a `divisor` of 1 steps once for each instance.
 void DescribeAttributes(std::span<const VertexAttribute> layout, std::size_t stride, std::size_t start = 0,
