@@ -40,6 +40,13 @@ ButtonParts AddButton(ui::Node parent, std::string name, const ButtonLook& look,
     return parts;
 }
 
+PayButtons AddPayButtons(ui::Node body, std::string coinButtonName, std::string_view adLabel) {
+    constexpr Vec2 kSize{370, 170};
+    ui::LayoutGroup& row = AddRow(body, "Buttons", 20, ui::At(ui::Anchor::kBottom, {0, 124}, {780, kSize.y}));
+    return {AddButton(row, std::move(coinButtonName), {Tone::Green, "Coin", "0"}, ui::Centered(kSize)),
+            AddButton(row, "rwAdsButton", {Tone::Orange, "Ad", adLabel}, ui::Centered(kSize))};
+}
+
 Norviks::Runtime::UI::ToggleButton& AddToggle(ui::Node parent, std::string name, const ui::Place& place) {
     using Norviks::Runtime::UI::ToggleButton;
     ui::Image& picture = AddImage(parent, std::move(name), theme::Chrome("SwitchOff"), place);

@@ -43,6 +43,15 @@ ButtonParts MakeButton(ui::Node object);
 /// A thick, glossy button. Its icon and label are sized by its height; with an icon alone it may be square.
 ButtonParts AddButton(ui::Node parent, std::string name, const ButtonLook& look, const ui::Place& place);
 
+struct PayButtons {
+    ButtonParts coins;
+    ButtonParts ad;
+};
+
+/// At the foot of a card's body: a button with a price in coins, and "rwAdsButton" beside it. Either stands in the
+/// middle when it is alone.
+PayButtons AddPayButtons(ui::Node body, std::string coinButtonName, std::string_view adLabel);
+
 /// A sliding switch about twice as wide as high, which starts off.
 Norviks::Runtime::UI::ToggleButton& AddToggle(ui::Node parent, std::string name, const ui::Place& place);
 

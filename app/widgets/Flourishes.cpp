@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ParticleImage.h"
+#include "framework/ui/effects/UIHidableToEdge.h"
 #include "framework/ui/widgets/Jiggle.h"
 
 namespace app {
@@ -24,6 +25,13 @@ Norviks::Runtime::UI::UIZoom& PopIn(ui::Node object, float delay) {
     return zoom;
 }
 
+void SlideIn(ui::Rect& bar, Vec2 offset) {
+    auto& slide = bar.Object().AddComponent<Norviks::Runtime::UI::UIHidableToEdge>();
+    slide.shownPosition = bar.AnchoredPosition();
+    slide.hiddenPosition = slide.shownPosition + offset;
+    slide.duration = 0.3f;
+}
+
 void Pulse(ui::Node object, float strength) {
     object->AddComponent<Norviks::Runtime::UI::Jiggle>().SetJiggleParameters(strength, 0.8f);
 }
@@ -34,6 +42,15 @@ ui::Image& AddRays(ui::Node parent, const ui::Place& place, Color color) {
         .Ease(Ease::Linear)
         .Loops(tween::kForever);
     return rays;
+}
+
+ui::Image& AddPrize(ui::Node parent, std::string_view icon, Vec2 position, float size) {
+    ui::Rect& prize = ui::AddRect(parent, "Prize", ui::At(position, Vec2(size)));
+    PopIn(prize, 0.1f);
+    AddRays(prize, ui::Inset(-size * 0.4f));
+    ui::Image& picture = AddImage(prize, "Icon", theme::Icon(icon));
+    AddTwinkles(prize, ui::Centered({}), size * 0.75f);
+    return picture;
 }
 
 ParticleSystem& MakeParticles(ui::Node object, ui::Sprite sprite, ParticleSystem::Settings settings) {

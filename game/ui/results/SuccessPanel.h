@@ -24,7 +24,7 @@ public:
     Ref<ui::Text> progressToNextFeatureText;
     Ref<SceneObject> progressToNextFeaturePanel;
     Ref<ui::Image> featureImage;
-    /// A copy over `featureImage`, whose fill follows the bar.
+    /// A copy over `featureImage` in another shade, whose fill follows the bar.
     Ref<ui::Image> featureImageBlack;
     Ref<ui::Text> rankingText;
     Ref<SceneObject> wellDoneText;
