@@ -5,21 +5,23 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "contentgen/levels/model/Shapes.h"
 #include "contentgen/levels/output/Charts.h"
 #include "contentgen/levels/output/LevelFiles.h"
 #include "engine/core/Files.h"
+#include "engine/core/Resources.h"
 #include "engine/image/ImageFiles.h"
 
 namespace contentgen::levels {
 namespace {
 
 /// Every level has a seed of its own, so the number of threads has no bearing on the result.
-void WriteLevels(const std::filesystem::path& project, const std::vector<int>& numbers, int threads) {
+std::vector<Level> MakeLevels(const std::filesystem::path& project, const std::vector<int>& numbers, int threads) {
+    std::vector<Level> levels(numbers.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < numbers.size(); i = next++) {
-            const Level level = MakeLevel(numbers[i] - 1, project / "contentgen/levels/handmade/sketches");
-            LevelFiles(project).Write(level);
+            const Level& level = levels[i] = MakeLevel(numbers[i] - 1, project / "contentgen/levels/handmade/sketches");
             const Playout& best = level.assessment.best;
             fmt::print("{}: difficulty {:.0f}, {} drags of which {} clearing, {:.0f}% of playouts win, {} s\n",
                        LevelName(level.index), best.Difficulty(), best.drags.size(), best.clearingMoves,
@@ -29,6 +31,7 @@ void WriteLevels(const std::filesystem::path& project, const std::vector<int>& n
     std::vector<std::future<void>> workers;
     for (int i = 0; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
     for (std::future<void>& worker : workers) worker.get();
+    return levels;
 }
 
 /// From the shipped files, so that the charts are right after remaking only a few levels too.
@@ -62,7 +65,9 @@ int main(int argumentCount, char** arguments) {
     app.add_option("--threads", threads)->check(CLI::Range(1, 64))->capture_default_str();
     CLI11_PARSE(app, argumentCount, arguments);
     try {
-        WriteLevels(project, numbers, threads);
+        engine::Resources::SetFolders({std::filesystem::path(project) / "Assets/Quarrow/Resources"});
+        SeatShapes();  // the engine is for the main thread only, so the database is read before the workers start
+        for (const Level& level : MakeLevels(project, numbers, threads)) LevelFiles(project).Write(level);
         WriteCharts(project);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -14,6 +14,7 @@ constexpr std::pair<std::string_view, Color> kNamedColors[] = {
     {"red", Color::Rgb(0xFF0000)},
     {"green", Color::Rgb(0x00FF00)},
     {"blue", Color::Rgb(0x0000FF)},
+    {"cyan", Color::Rgb(0x00FFFF)},
     {"yellow", Color::Rgb(0xFFEB04)},
     {"orange", Color::Rgb(0xFF8000)},
     {"purple", Color::Rgb(0xA020F0)},

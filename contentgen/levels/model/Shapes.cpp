@@ -1,25 +1,18 @@
 #include "contentgen/levels/model/Shapes.h"
 
+#include "game/data/Database.h"
+
 namespace contentgen::levels {
 
 using engine::Vec2i;
 
 std::span<const std::vector<Vec2i>> SeatShapes() {
-    static const std::vector<std::vector<Vec2i>> shapes{
-        {{0, 0}},
-        {{0, 0}, {1, 0}},
-        {{-1, 0}, {0, 0}, {1, 0}},
-        {{0, 0}, {1, 0}, {0, 1}},
-        {{0, 0}, {1, 0}, {0, 1}, {1, 1}},
-        {{-1, 0}, {0, 0}, {1, 0}, {0, 1}},
-        {{0, 0}, {1, 0}, {0, 1}, {0, 2}},
-        {{0, 0}, {-1, 0}, {0, 1}, {0, 2}},
-        {{-1, 0}, {0, 0}, {0, 1}, {1, 1}},
-        {{1, 0}, {0, 0}, {0, 1}, {-1, 1}},
-        {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
-        {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}},
-        {{-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {1, 1}},
-    };
+    static const auto shapes = [] {
+        std::vector<std::vector<Vec2i>> cells;
+        for (const auto& shape : Corvane::Quarrow::Scripts::Database::Instance().seatDefinitions)
+            cells.push_back(shape.cells);
+        return cells;
+    }();
     return shapes;
 }
 

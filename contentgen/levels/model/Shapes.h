@@ -16,7 +16,7 @@ struct SeatPose {
     Cell pivot = 0;
 };
 
-/// The cells of each seat shape about its pivot, by shape id.
+/// The cells of each seat shape about its pivot, by shape id. The first call reads them from the game's database.
 std::span<const std::vector<engine::Vec2i>> SeatShapes();
 
 /// The width and depth in cells of each wood box, by its id.

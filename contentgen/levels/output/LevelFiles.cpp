@@ -7,6 +7,15 @@
 
 #include "contentgen/levels/model/Shapes.h"
 #include "engine/core/Files.h"
+#include "game/data/Configurations.h"
+#include "game/gameplay/mechanics/BarrierSeatMechanic.h"
+#include "game/gameplay/mechanics/CombinedSeatMechanic.h"
+#include "game/gameplay/mechanics/FreezingSeatMechanic.h"
+#include "game/gameplay/mechanics/LayeredSeatMechanic.h"
+#include "game/gameplay/mechanics/LockedSeatMechanic.h"
+#include "game/gameplay/mechanics/PointerSeatMechanic.h"
+#include "game/gameplay/mechanics/StoneSeatMechanic.h"
+#include "game/gameplay/mechanics/TimeBombMechanic.h"
 
 namespace contentgen::levels {
 
@@ -15,31 +24,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kUnitsPerCell = 2;
-constexpr std::string_view kMechanicNamespace = "Corvane.Quarrow.Scripts.";
+constexpr int kUnitsPerCell = Configurations::MOVE_CELL_SIZE;
 
-struct BarrierPoint {
-    Vec3 localPosition{};
-    Vec3 localEuler{};
-
-    void Fields(FieldTable& table) { ENGINE_FIELDS(table, localPosition, localEuler); }
-};
-
-/// The fields of all mechanics at once; a payload sets those of its own kind.
-struct MechanicFields {
-    int lockedAxis = 0;
-    int layerdSeatColorID = 0;
-    int freezingStep = 0;
-    float bombTime = 0;
-    int colorID = 0;
-    int connectedSeatID = 0;
-    std::vector<BarrierPoint> barrierPoints;
-
-    void Fields(FieldTable& table) {
-        ENGINE_FIELDS(table, lockedAxis, layerdSeatColorID, freezingStep, bombTime, colorID, connectedSeatID,
-                      barrierPoints);
-    }
-};
+using BarrierPoint = BarrierSeatMechanic::BarrierPoint;
+using LockedAxis = PointerSeatMechanic::LockedAxis;
 
 Vec2i Coordinates(Cell cell) {
     return {ColumnOf(cell), RowOf(cell)};
@@ -75,41 +63,34 @@ std::vector<BarrierPoint> BarrierPoints(const SeatPiece& seat, SeatPose pose) {
 }
 
 std::vector<SeatMechanicData> MechanicsOf(const SeatPiece& seat, int index, SeatPose pose) {
-    std::vector<SeatMechanicData> mechanics;
-    const auto add = [&](std::string_view type, std::string_view fields) {
-        mechanics.push_back(
-            {fmt::format("{}{}", kMechanicNamespace, type),
-             fmt::format(R"({{"puzzleBoardProcessor":{{"instanceID":0}},"seat":{{"instanceID":0}}{}}})", fields)});
-    };
-    const auto field = [](std::string_view name, const auto& value) {
-        return fmt::format(R"(,"{}":{})", name, json::ToText(value));
-    };
-    if (seat.IsStone()) add("StoneSeatMechanic", "");
-    if (seat.axis != Axis::Free) add("PointerSeatMechanic", field("lockedAxis", seat.axis == Axis::Across ? 0 : 1));
-    if (seat.layerColor != kNone) add("LayeredSeatMechanic", field("layerdSeatColorID", seat.layerColor));
-    if (seat.ice > 0) add("FreezingSeatMechanic", field("freezingStep", seat.ice));
-    if (seat.lockColor != kNone) add("LockedSeatMechanic", field("colorID", seat.lockColor));
-    if (seat.bombSeconds > 0) add("TimeBombMechanic", field("bombTime", static_cast<float>(seat.bombSeconds)));
-    if (seat.fences.any()) add("BarrierSeatMechanic", field("barrierPoints", BarrierPoints(seat, pose)));
-    if (seat.partner != kNone) {
-        add("CombinedSeatMechanic", R"(,"connectedSeat":{"instanceID":0})" +
-                                        field("isChildSeat", seat.partner < index) +
-                                        field("connectedSeatID", seat.partner));
+    std::vector<SeatMechanicData> records;
+    const auto add = [&](const SeatMechanic& mechanic) { records.push_back(mechanic.ToRecord()); };
+    if (seat.IsStone()) add(StoneSeatMechanic());
+    if (seat.axis != Axis::Free) add(PointerSeatMechanic(seat.axis == Axis::Across ? LockedAxis::X : LockedAxis::Z));
+    if (seat.layerColor != kNone) add(LayeredSeatMechanic(seat.layerColor));
+    if (seat.ice > 0) add(FreezingSeatMechanic(seat.ice));
+    if (seat.lockColor != kNone) add(LockedSeatMechanic(seat.lockColor));
+    if (seat.bombSeconds > 0) add(TimeBombMechanic(static_cast<float>(seat.bombSeconds)));
+    if (seat.partner != kNone) add(CombinedSeatMechanic(seat.partner, seat.partner < index));
+    if (seat.fences.any()) {
+        BarrierSeatMechanic barrier;
+        barrier.barrierPoints = BarrierPoints(seat, pose);
+        add(barrier);
     }
-    return mechanics;
+    return records;
 }
 
-void ApplyMechanic(const SeatMechanicData& data, int seatYaw, SeatPiece& seat) {
-    const auto fields = json::FromText<MechanicFields>(data.mechanicSerialized);
-    const std::string type = data.type.substr(kMechanicNamespace.size());
-    if (type == "PointerSeatMechanic") seat.axis = fields.lockedAxis == 0 ? Axis::Across : Axis::Upright;
-    if (type == "LayeredSeatMechanic") seat.layerColor = fields.layerdSeatColorID;
-    if (type == "FreezingSeatMechanic") seat.ice = fields.freezingStep;
-    if (type == "LockedSeatMechanic") seat.lockColor = fields.colorID;
-    if (type == "TimeBombMechanic") seat.bombSeconds = RoundToInt(fields.bombTime);
-    if (type == "CombinedSeatMechanic") seat.partner = fields.connectedSeatID;
-    for (const BarrierPoint& point : fields.barrierPoints)
-        seat.fences.set(static_cast<int>(SideOf(point.localEuler.y + static_cast<float>(seatYaw))));
+void ApplyMechanic(const SeatMechanic* mechanic, int seatYaw, SeatPiece& seat) {
+    if (auto* pointer = dynamic_cast<const PointerSeatMechanic*>(mechanic))
+        seat.axis = pointer->lockedAxis == LockedAxis::X ? Axis::Across : Axis::Upright;
+    if (auto* layer = dynamic_cast<const LayeredSeatMechanic*>(mechanic)) seat.layerColor = layer->layerdSeatColorID;
+    if (auto* ice = dynamic_cast<const FreezingSeatMechanic*>(mechanic)) seat.ice = ice->freezingStep;
+    if (auto* lock = dynamic_cast<const LockedSeatMechanic*>(mechanic)) seat.lockColor = lock->colorID;
+    if (auto* bomb = dynamic_cast<const TimeBombMechanic*>(mechanic)) seat.bombSeconds = RoundToInt(bomb->bombTime);
+    if (auto* pair = dynamic_cast<const CombinedSeatMechanic*>(mechanic)) seat.partner = pair->connectedSeatID;
+    if (auto* barrier = dynamic_cast<const BarrierSeatMechanic*>(mechanic))
+        for (const BarrierPoint& point : barrier->barrierPoints)
+            seat.fences.set(static_cast<int>(SideOf(point.localEuler.y + static_cast<float>(seatYaw))));
 }
 
 SeatData ToSeatData(const Puzzle& puzzle, int index) {
@@ -128,7 +109,8 @@ SeatPiece ToSeat(const SeatData& data) {
     SeatPiece seat{.cells = CellsOf({std::stoi(data.shapeID), data.rotation, CellOf(data.position)}),
                    .color = data.colorID};
     if (!seat.IsStone()) seat.capacity = data.overrideSettlerCount > 0 ? data.overrideSettlerCount : seat.cells.Count();
-    for (const SeatMechanicData& mechanic : data.seatMechanicDatas) ApplyMechanic(mechanic, data.rotation, seat);
+    for (const SeatMechanicData& record : data.seatMechanicDatas)
+        ApplyMechanic(SeatMechanic::FromRecord(record).get(), data.rotation, seat);
     return seat;
 }
 
