@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/AdMediation.h"
+#include "sdk/ads/AdFormat.h"
+#include "sdk/core/Prelude.h"
+
+namespace Kivra::Advertisement::Max {
+
+using platform::AdError;
+using platform::AdInfo;
+using platform::AdMediation;
+
+/// What an ad is worth, in dollars per thousand impressions.
+inline double EcpmOf(const AdInfo& ad) {
+    return ad.revenue * 1000;
+}
+
+}  // namespace Kivra::Advertisement::Max
