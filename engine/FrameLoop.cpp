@@ -18,6 +18,7 @@ namespace {
 
 /// Game time that no physics step has covered yet.
 PerRun<float> physicsBacklog;
+PerRun<int> openPauses;
 
 void RunPhysicsSteps(SceneGraph& scene) {
     float& backlog = *physicsBacklog;
@@ -55,6 +56,9 @@ void RunFrame(float realSeconds) {
 }
 
 void RaisePause(bool isPaused) {
+    const bool wasPaused = *openPauses > 0;
+    *openPauses = std::max(*openPauses + (isPaused ? 1 : -1), 0);
+    if (wasPaused && *openPauses > 0) return;
     audio::Mixer::SetHeld(isPaused);
     SceneGraph::Current().RunPauseSteps(isPaused);
 }

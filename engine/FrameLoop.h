@@ -6,7 +6,8 @@ namespace engine::FrameLoop {
 /// Runs one frame that comes `realSeconds` after the last one.
 void RunFrame(float realSeconds);
 
-/// Tells the components that the application goes into the background or comes back from it.
+/// Tells the components that the application goes into the background or comes back from it. Pauses nest, as when
+/// the window is minimised under a full-screen ad: only the outermost pair is told.
 void RaisePause(bool isPaused);
 
 /// Runs the components' quit steps.

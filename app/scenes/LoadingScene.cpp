@@ -1,6 +1,8 @@
 #include "app/scenes/LoadingScene.h"
 
 #include "app/loading/LoadingScreens.h"
+#include "app/scenes/Persistent.h"
+#include "app/scenes/SdkObjects.h"
 #include "app/scenes/Toast.h"
 #include "game/data/TimeManager.h"
 #include "game/data/remote/QuarrowFirebase.h"
@@ -10,19 +12,9 @@
 #include "game/ui/audio/AudioManager.h"
 
 namespace app {
-namespace {
-
-/// A component on an object of its own name, which lasts for the whole run.
-template <class T>
-T& AddPersistent() {
-    SceneObject& object = SceneObject::Create(ShortTypeName<T>());
-    object.MakePersistent();
-    return object.AddComponent<T>();
-}
-
-}  // namespace
 
 void BuildLoadingScene() {
+    AddSdkObjects();
     AddPersistent<QuarrowFirebase>();
     AddPersistent<TimeManager>();
     AddPersistent<Global>().toasts = AddToastManager();

@@ -11,6 +11,7 @@
 #include "platform/desktop/standins/StandIns.h"
 #include "platform/desktop/standins/StoreReviewStandIn.h"
 #include "platform/desktop/standins/StoreStandIn.h"
+#include "platform/desktop/standins/ads/AdMediationStandIn.h"
 
 namespace platform::desktop {
 
@@ -20,6 +21,7 @@ void InstallServices(const DataFolder& folder, bool allowNetwork) {
     Web::Install<CurlWeb>(allowNetwork);
 
     StandIns::Install(folder);
+    AdMediation::Install<AdMediationStandIn>();
     AnalyticsService::Install<AnalyticsStandIn>(RemoteConfigService::Install<RemoteConfigStandIn>());
     AttributionService::Install<AttributionStandIn>();
     Notifications::Install<NotificationsStandIn>();

@@ -9,6 +9,7 @@
 #include "engine/ui/Survey.h"
 #include "game/flow/SceneNames.h"
 #include "platform/desktop/SqlitePrefs.h"
+#include "tests/support/LogWatch.h"
 
 namespace testing {
 namespace {
@@ -55,6 +56,7 @@ Json PlayerIn(const std::string& save) {
 Scenario::Scenario() {
     options.game.dataDir = _data.Path();
     options.game.resources = _resources.Path();
+    LogWatch::Allow("[Ads] Raw data is empty or null.");  // without a remote ad record, the built-in ad units serve
 }
 
 void Scenario::SetServices(std::string_view text) const {

@@ -38,7 +38,8 @@ void AdUnitProviderBase::Init(const std::optional<BFSuperAdUnitConfig>& config) 
     ArmAutoReload();
 }
 
-std::unique_ptr<AdUnit> AdUnitProviderBase::CreateUnit(std::string identifier, std::string adId, double bidPrice) const {
+std::unique_ptr<AdUnit> AdUnitProviderBase::CreateUnit(std::string identifier, std::string adId,
+                                                       double bidPrice) const {
     std::unique_ptr<AdUnit> unit = NewUnit();
     unit->SetIdentifier(std::move(identifier));
     unit->SetAdId(std::move(adId));
@@ -53,7 +54,8 @@ void AdUnitProviderBase::BuildLadder() {
     std::ranges::stable_sort(ids, {}, floorOf);
 
     for (const std::string& id : ids) {
-        const std::string name = fmt::format("{}Bidfloor{}_{:.2f}", EnumName(Format()), _bidfloorAdUnits.size(), floorOf(id));
+        const std::string name =
+            fmt::format("{}Bidfloor{}_{:.2f}", EnumName(Format()), _bidfloorAdUnits.size(), floorOf(id));
         if (id.empty()) {
             AdDebugger::LogError("Ad unit ID is null or empty for identifier: {}", name);
             continue;
@@ -94,18 +96,20 @@ void AdUnitProviderBase::OnDefaultLoaded() {
 void AdUnitProviderBase::TryLoadBidfloorAds() {
     if (_isBidfloorLoading || !_isBidfloorLoadingAllowed) return;
     if (ReadyRungCount() >= _configuration.AutoReloadConfig.MaxCacheCount) return;
-    const auto bottom = std::ranges::find_if(_bidfloorAdUnits, [this](const auto& rung) { return PaysMoreThanDefault(*rung); });
+    const auto bottom =
+        std::ranges::find_if(_bidfloorAdUnits, [this](const auto& rung) { return PaysMoreThanDefault(*rung); });
     if (bottom == _bidfloorAdUnits.end()) return;
 
     _isBidfloorLoading = true;
     _isBidfloorLoadingAllowed = false;
     _isBidfloorRoundInProgress = true;
     _clearFlagBidfloorLoadingRoutine.Cancel();
-    _clearFlagBidfloorLoadingRoutine =
-        KivraGo::Instance().InvokeDelay(this, [this] { _isBidfloorLoading = false; }, CLEAR_FLAG_BIDFLOOR_LOADING_DELAY);
+    _clearFlagBidfloorLoadingRoutine = KivraGo::Instance().InvokeDelay(
+        this, [this] { _isBidfloorLoading = false; }, CLEAR_FLAG_BIDFLOOR_LOADING_DELAY);
 
     _currentBidfloorBottomIndex = static_cast<int>(bottom - _bidfloorAdUnits.begin());
-    const int height = std::clamp(_configuration.BidFloorLoadCount, 0, static_cast<int>(_bidfloorAdUnits.end() - bottom));
+    const int height =
+        std::clamp(_configuration.BidFloorLoadCount, 0, static_cast<int>(_bidfloorAdUnits.end() - bottom));
     LoadRung(_currentBidfloorBottomIndex + height - 1);
 }
 

@@ -33,7 +33,9 @@ struct BFSuperAdUnitConfig {
     /// Not part of the remote text.
     BFSuperAutoReloadConfig AutoReloadConfig;
 
-    void Fields(FieldTable& table) { ENGINE_FIELDS(table, DefaultId, BidfloorIds, BidFloorLoadCount, BidFloorAutoRetry); }
+    void Fields(FieldTable& table) {
+        ENGINE_FIELDS(table, DefaultId, BidfloorIds, BidFloorLoadCount, BidFloorAutoRetry);
+    }
 };
 
 struct BFSuperConfig {

@@ -45,7 +45,9 @@ struct AdConfig_MaxDefault final : ScriptableSetting<AdConfig_MaxDefault> {
 struct AdsTestDevicesProvider final : ScriptableSetting<AdsTestDevicesProvider> {
     std::vector<std::string> testDevices;
 
-    static std::vector<std::string> TestDevices() { return IsExist() ? Instance()->testDevices : std::vector<std::string>(); }
+    static std::vector<std::string> TestDevices() {
+        return IsExist() ? Instance()->testDevices : std::vector<std::string>();
+    }
 
     void Fields(FieldTable& table) { ENGINE_FIELDS(table, testDevices); }
 };

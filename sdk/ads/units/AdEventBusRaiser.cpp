@@ -13,14 +13,14 @@ AdEventBusRaiser::AdEventBusRaiser() {
         EventBus<AdLoadedEvent>::Raise({.AdUnit = ad.adUnitId, .Format = format});
     });
     RegisterOnAdDisplayedEvent(this, ANY_ID, [](EAdFormat format, const AdInfo& ad) {
-        EventBus<AdImpressionEvent>::Raise({.AdUnit = ad.adUnitId, .Format = format, .Position = AdStatic::GetAdsPosition()});
+        EventBus<AdImpressionEvent>::Raise(
+            {.AdUnit = ad.adUnitId, .Format = format, .Position = AdStatic::GetAdsPosition()});
     });
     RegisterOnAdRevenuePaidEvent(this, ANY_ID, [](EAdFormat format, const AdInfo& ad) {
         EventBus<AdPaidEvent>::Raise({.Format = format, .Revenue = ad.revenue});
     });
-    RegisterOnAdClickedEvent(this, ANY_ID, [](EAdFormat format, const AdInfo&) {
-        EventBus<AdClickEvent>::Raise({.Format = format});
-    });
+    RegisterOnAdClickedEvent(
+        this, ANY_ID, [](EAdFormat format, const AdInfo&) { EventBus<AdClickEvent>::Raise({.Format = format}); });
 }
 
 }  // namespace Kivra::Advertisement::Max

@@ -13,7 +13,8 @@ void AdUnit::RegisterCallback() {
     RegisterOnAdLoadedEvent(this, _adId, [this](EAdFormat, const AdInfo& ad) { OnLoaded(ad); });
     RegisterOnAdLoadFailedEvent(this, _adId, [this](EAdFormat, const AdError& error) { OnLoadFailed(error); });
     RegisterOnAdDisplayedEvent(this, _adId, [this](EAdFormat, const AdInfo&) { OnDisplayed(); });
-    RegisterOnAdDisplayFailedEvent(this, _adId, [this](EAdFormat, const AdError& error, const AdInfo&) { OnDisplayFailed(error); });
+    RegisterOnAdDisplayFailedEvent(this, _adId,
+                                   [this](EAdFormat, const AdError& error, const AdInfo&) { OnDisplayFailed(error); });
     RegisterOnAdHiddenEvent(this, _adId, [this](EAdFormat format, const AdInfo& ad) {
         AdTrackMax::TrackAdShowEndEvent(format, ad);
         InvokeOnClose();

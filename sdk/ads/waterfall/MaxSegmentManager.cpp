@@ -57,7 +57,8 @@ EWaterfallType RewardedWaterfallType() {
 
 double GetFloor(const std::string& adUnitId, EAdFormat format) {
     if (!EAdFormatExtension::IsFullScreen(format)) return -1;
-    return WaterfallManager::GetFloor(adUnitId, format == EAdFormat::Interstitial ? choice->interstitial : choice->rewarded);
+    return WaterfallManager::GetFloor(adUnitId,
+                                      format == EAdFormat::Interstitial ? choice->interstitial : choice->rewarded);
 }
 
 platform::AdSegment GetMaxSegment(EAdFormat format, EWaterfallType waterfallType) {

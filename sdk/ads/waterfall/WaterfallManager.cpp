@@ -106,8 +106,9 @@ std::string DescribeColumns(const FormatTable& format) {
 
 std::string DescribeReferenceFloors(const FormatTable& format) {
     if (!format.reference) return "<color=#FF6B6B><i>(none)</i></color>\n";
-    std::string text = "<b><color=#87CEEB>WaterfallType        Floor</color></b>\n"
-                       "<color=#808080>-------------------- -----</color>\n";
+    std::string text =
+        "<b><color=#87CEEB>WaterfallType        Floor</color></b>\n"
+        "<color=#808080>-------------------- -----</color>\n";
     for (const auto& [column, floor] : format.reference->floors) {
         text += fmt::format("<color=#E6E6FA>{:20}</color> {}\n", EnumName(column), FloorText(floor));
     }
@@ -115,10 +116,11 @@ std::string DescribeReferenceFloors(const FormatTable& format) {
 }
 
 std::string Describe(std::string_view heading, const FormatTable& format) {
-    return fmt::format("\n<size=30><b>{}</b></size>\n<color=#FFD700>Identifier:</color> {}\n{}"
-                       "\n<b><color=#DDA0DD>Identifier Floors:</color></b>\n{}",
-                       heading, format.reference ? format.reference->id : "<color=#FF6B6B>(none)</color>",
-                       DescribeColumns(format), DescribeReferenceFloors(format));
+    return fmt::format(
+        "\n<size=30><b>{}</b></size>\n<color=#FFD700>Identifier:</color> {}\n{}"
+        "\n<b><color=#DDA0DD>Identifier Floors:</color></b>\n{}",
+        heading, format.reference ? format.reference->id : "<color=#FF6B6B>(none)</color>", DescribeColumns(format),
+        DescribeReferenceFloors(format));
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ void AdMediationStandIn::SetSegments(std::span<const AdSegment> segments) {
 void AdMediationStandIn::Start() {
     StandIns& standIns = StandIns::Get();
     standIns.Record(kService, "start");
-    standIns.AnswerLater(standIns.Setting({kService, "startDelay"}, kDefaultStartDelay), [this] { initialized.Raise(); });
+    standIns.AnswerLater(standIns.Setting({kService, "startDelay"}, kDefaultStartDelay),
+                         [this] { initialized.Raise(); });
 }
 
 void AdMediationStandIn::ShowDebugger() {

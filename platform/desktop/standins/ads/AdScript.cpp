@@ -9,7 +9,8 @@ constexpr double kDefaultRevenue = 0.002;
 template <class T>
 T UnitSetting(const std::string& adUnitId, std::string_view name, T fallback) {
     const StandIns& standIns = StandIns::Get();
-    return standIns.Setting({kService, "units", adUnitId, name}, standIns.Setting({kService, "default", name}, fallback));
+    return standIns.Setting({kService, "units", adUnitId, name},
+                            standIns.Setting({kService, "default", name}, fallback));
 }
 
 }  // namespace
@@ -30,9 +31,8 @@ void AnswerLoad(const std::string& adUnitId, const AdEvents& events, std::functi
     if (!adUnitId.empty() && UnitSetting<std::string>(adUnitId, "load", "ok") != "fail") {
         return StandIns::Get().AnswerLater(kLoadSeconds, std::move(onFilled));
     }
-    StandIns::Get().AnswerLater(kLoadSeconds, [&events, adUnitId] {
-        events.loadFailed.Raise(adUnitId, {"No fill", "The network had no ad"});
-    });
+    StandIns::Get().AnswerLater(
+        kLoadSeconds, [&events, adUnitId] { events.loadFailed.Raise(adUnitId, {"No fill", "The network had no ad"}); });
 }
 
 void Record(std::string_view call, std::string_view format, const std::string& adUnitId, const Json& details) {

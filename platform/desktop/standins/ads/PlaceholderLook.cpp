@@ -80,7 +80,8 @@ AdCard& CreateAdCard(bool isRewarded) {
     ui::Image& sheet = AddPicture(card, "Sheet", "Art/Ui/CardOrange", ui::At({0, 110}, {900, height}));
     AddEmblem(sheet, {0, top - 260}, 270);
     AddWords(sheet, "Title", "Advertisement", 84, kWhite, ui::At({0, top - 480}, {740, 120}));
-    AddWords(sheet, "Note", "This is a placeholder.\nNo real ad is shown.", 46, kInk, ui::At({0, top - 610}, {740, 130}));
+    AddWords(sheet, "Note", "This is a placeholder.\nNo real ad is shown.", 46, kInk,
+             ui::At({0, top - 610}, {740, 130}));
     AddCloseButton(card, ui::At({0, -top - 40}, {440, 160}));
 
     if (isRewarded) {
