@@ -96,6 +96,12 @@ const GlyphField& Font::Field(GlyphId glyph) {
     return found->second;
 }
 
+void Font::PrepareNextCommonGlyph() {
+    if (_nextCommonCharacter > '~') return;
+    Field(Shape({&_nextCommonCharacter, 1}).front().id);
+    ++_nextCommonCharacter;
+}
+
 GlyphField Font::MakeField(GlyphId glyph) {
     // Going by way of a coverage bitmap is many times faster than measuring distances to the curves.
     Check(FT_Load_Glyph(_libraries->face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING), "draw a glyph");

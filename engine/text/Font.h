@@ -49,6 +49,10 @@ public:
     /// Made on first use. The reference stays valid for the run.
     const GlyphField& Field(GlyphId glyph);
 
+    /// A field takes a few milliseconds, so a screen of new letters would stutter. This makes one more of the printable
+    /// ASCII characters ahead of its use, until all are there.
+    void PrepareNextCommonGlyph();
+
 private:
     struct Libraries;
 
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<Libraries> _libraries;
     std::unordered_map<GlyphId, GlyphField> _fields;
     float _capHeight = 0;
+    char _nextCommonCharacter = '!';
 };
 
 }  // namespace engine::text

@@ -4,6 +4,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/CanvasWalk.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kAtlasWidth = 2048;
 constexpr int kLargestAtlasSide = 4096;
+/// While the game starts up, when a slower frame goes unnoticed.
+constexpr double kPrepareGlyphsUntil = 5;
 
 /// About what a session's pictures need: 1024 rows on a window 540 wide, and more with the square of the density.
 Vec2i AtlasSizeForTheWindow() {
@@ -44,6 +47,7 @@ private:
         const float scale = CanvasSpace::PixelsPerUnit();
         const Mat4 centred = glm::translate(view.viewProjection, Vec3(Screen::View().Center(), 0));
         Draw({glm::scale(centred, Vec3(scale, -scale, 0)), view.size}, [&] { WalkScreen(_paintObject); });
+        if (Time::RealNow() < kPrepareGlyphsUntil) text::Font::Instance().PrepareNextCommonGlyph();
     }
 
     /// A full atlas is first emptied of what earlier screens left in it, and grows only if that is not enough.
