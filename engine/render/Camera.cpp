@@ -53,11 +53,11 @@ void Camera::Fields(FieldTable& table) {
     ENGINE_FIELDS(table, fieldOfView, narrowestAspect, nearPlane, farPlane, backgroundColor);
 }
 
-Surface& Camera::SampleSurface(Vec2i size, int samples) {
-    if (!_sampleSurface || _sampleSurface->Size() != size || _sampleSurface->Samples() != samples) {
-        _sampleSurface = std::make_unique<Surface>(size, samples);
+Surface& Camera::OffScreenSurface(Vec2i size, int samples) {
+    if (!_offScreenSurface || _offScreenSurface->Size() != size || _offScreenSurface->Samples() != samples) {
+        _offScreenSurface = std::make_unique<Surface>(size, samples);
     }
-    return *_sampleSurface;
+    return *_offScreenSurface;
 }
 
 void Camera::OnEnable() {
@@ -66,7 +66,7 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase(*live, this);
-    ReleaseSampleSurface();
+    ReleaseOffScreenSurface();
 }
 
 Vec2 Camera::HalfExtent() const {

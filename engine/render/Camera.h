@@ -45,10 +45,10 @@ public:
     /// The window when null.
     RenderTexturePtr targetTexture;
 
-    /// For the renderer: where the picture is drawn before its samples are averaged. It goes when the camera is
+    /// For the renderer: where the picture is drawn before its edges are smoothed. It goes when the camera is
     /// disabled.
-    Surface& SampleSurface(Vec2i size, int samples);
-    void ReleaseSampleSurface() { _sampleSurface.reset(); }
+    Surface& OffScreenSurface(Vec2i size, int samples);
+    void ReleaseOffScreenSurface() { _offScreenSurface.reset(); }
 
 private:
     void OnEnable() override;
@@ -57,7 +57,7 @@ private:
     /// Half the picture's width and height at a distance of 1.
     Vec2 HalfExtent() const;
 
-    std::unique_ptr<Surface> _sampleSurface;
+    std::unique_ptr<Surface> _offScreenSurface;
 };
 
 }  // namespace engine::render

@@ -9,7 +9,7 @@ namespace engine::render::Quality {
 namespace {
 
 constexpr std::array<std::string_view, 4> kNames{"Low", "Medium", "High", "Ultra"};
-constexpr std::array<int, kNames.size()> kSampleCounts{1, 2, 4, 8};
+constexpr std::array<Smoothing, kNames.size()> kSmoothings{{{}, {.filters = true}, {.samples = 4}, {.samples = 8}}};
 
 struct Choice {
     int level = 2;
@@ -31,8 +31,10 @@ void SetLevel(int level) {
     choice->level = std::clamp(level, 0, static_cast<int>(kNames.size()) - 1);
 }
 
-int SampleCount() {
-    return kSampleCounts[static_cast<std::size_t>(Level())];
+Smoothing EdgeSmoothing(bool isSoftwareRenderer) {
+    const Smoothing smoothing = kSmoothings[static_cast<std::size_t>(Level())];
+    const bool isHighest = Level() + 1 == std::ssize(kNames);
+    return isSoftwareRenderer && smoothing.samples > 1 && !isHighest ? Smoothing{.filters = true} : smoothing;
 }
 
 }  // namespace engine::render::Quality

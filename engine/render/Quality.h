@@ -14,7 +14,16 @@ int Level();
 /// Takes effect with the next frame. An index out of range is clamped.
 void SetLevel(int level);
 
-/// How many samples a pixel of a camera's picture takes at this level, where the device draws them cheaply.
-int SampleCount();
+/// How a camera's picture gets smooth edges at this level.
+struct Smoothing {
+    /// Above 1, so many samples are averaged for each pixel.
+    int samples = 1;
+
+    /// Blurs along the edges afterwards, where samples would be too dear.
+    bool filters = false;
+};
+
+/// A renderer that runs on the processor filters below the highest level: samples would take it twice as long.
+Smoothing EdgeSmoothing(bool isSoftwareRenderer);
 
 }  // namespace engine::render::Quality

@@ -16,6 +16,8 @@
 namespace engine::render::Renderer {
 namespace {
 
+constexpr int kSamplesInPlaceOfFilter = 2;
+
 struct AddedPass {
     Owner owner;
     PassEvent event;
@@ -27,12 +29,18 @@ struct State {
     std::vector<AddedPass> passes;
     DrawList list;
     Device::Target window;
+    std::optional<bool> isSoftware;
 
     /// Made only for a window whose pixel format cannot take averaged samples directly.
     std::optional<RenderTexture> stopover;
 };
 
 PerRun<State> state;
+
+bool IsSoftwareRenderer() {
+    const std::string name = GpuName();
+    return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+}
 
 void RunPasses(PassEvent event, const View& view) {
     for (const AddedPass& pass : state->passes) {
@@ -78,23 +86,40 @@ void AverageSamples(const Device::Target& samples, const Device::Target& destina
     Device::Copy(averaged, destination);
 }
 
-void DrawInto(Camera& camera, Device::Target destination) {
-    destination.viewport = camera.PixelViewport();
-    const View view = ViewOf(camera, destination);
+void FilterEdges(Texture& picture, const Device::Target& destination) {
+    Device::SetTarget(destination);
+    Shader& shader = Shader::Find("SmoothEdges");
+    if (!shader.Use()) return;
+    shader.Set("_Picture", picture);
+    shader.Set("_PixelSize", 1.0f / Vec2(picture.Size()));
+    Device::DrawCoveringTriangle({});
+}
+
+/// Draws the collected list into `surface`, at the place that it will have in `destination`.
+Device::Target DrawOffScreen(Surface& surface, const Device::Target& destination, const View& view, bool forFilter) {
+    Device::Target target = Redirected(destination, surface.AsTarget());
+    target.alphaMarksBlending = forFilter;
+    Device::SetTarget(target);
+    DrawCollected(view);
+    return target;
+}
+
+void DrawToWindow(Camera& camera) {
+    Device::Target window = state->window;
+    window.viewport = camera.PixelViewport();
+    const View view = ViewOf(camera, window);
     Collect(view);
 
-    // The window has a depth buffer of its own, which is enough when there are no edges to smooth.
-    if (!camera.targetTexture && (state->list.IsEmpty() || Quality::SampleCount() == 1)) {
-        camera.ReleaseSampleSurface();
-        Device::SetTarget(destination);
-        DrawCollected(view);
-        return;
+    if (!state->isSoftware) state->isSoftware = IsSoftwareRenderer();
+    const auto [samples, filters] = Quality::EdgeSmoothing(*state->isSoftware);
+    if (state->list.IsEmpty() || (samples == 1 && !filters)) {
+        camera.ReleaseOffScreenSurface();
+        Device::SetTarget(window);
+        return DrawCollected(view);
     }
-    Surface& surface = camera.SampleSurface(destination.size, Quality::SampleCount());
-    const Device::Target samples = Redirected(destination, surface.AsTarget());
-    Device::SetTarget(samples);
-    DrawCollected(view);
-    camera.targetTexture ? void(Device::Copy(samples, destination)) : AverageSamples(samples, destination);
+    Surface& surface = camera.OffScreenSurface(window.size, samples);
+    const Device::Target drawn = DrawOffScreen(surface, window, view, filters);
+    filters ? FilterEdges(surface.Picture(), window) : AverageSamples(drawn, window);
 }
 
 }  // namespace
@@ -124,7 +149,7 @@ void DrawFrame(Vec2i windowSize) {
         Device::Clear(kBlack);
     }
     for (Camera* camera : Camera::Live()) {
-        if (!camera->targetTexture) DrawInto(*camera, state->window);
+        if (!camera->targetTexture) DrawToWindow(*camera);
     }
 
     const Vec2 size = windowSize;
@@ -134,7 +159,15 @@ void DrawFrame(Vec2i windowSize) {
 
 void DrawCamera(Camera& camera) {
     if (!camera.targetTexture) throw std::logic_error(camera.Describe() + " has no target texture.");
-    DrawInto(camera, camera.targetTexture->AsTarget());
+    Device::Target texture = camera.targetTexture->AsTarget();
+    texture.viewport = camera.PixelViewport();
+    const View view = ViewOf(camera, texture);
+    Collect(view);
+
+    // The filter needs the alpha channel for itself, so a texture takes samples in its place.
+    const auto [samples, filters] = Quality::EdgeSmoothing(false);
+    Surface& surface = camera.OffScreenSurface(texture.size, filters ? kSamplesInPlaceOfFilter : samples);
+    Device::Copy(DrawOffScreen(surface, texture, view, false), texture);
 }
 
 Bitmap ReadFrame() {

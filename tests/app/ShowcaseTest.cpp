@@ -61,13 +61,15 @@ SceneObject& AddModel() {
     look.bodyRenderer->SetMaterial(art::FigureMaterial(Color::Rgb(0xEE3B4B), 1));
     look.animator->CrossFade("Cheering_01", 0, {.loops = true});
     model.AddComponent<physics::Rigidbody>().SetKinematic(false);
-    model.AddComponent<physics::Collider>(std::vector{physics::Shape::Circle({}, kModelRadius)}, physics::HeightRange{});
+    model.AddComponent<physics::Collider>(std::vector{physics::Shape::Circle({}, kModelRadius)},
+                                          physics::HeightRange{});
     model.AddComponent<FollowsPointer>();
     return model;
 }
 
 ui::ScrollView& AddListPopup() {
-    const Popup popup = AddPopup(ui::CreateCanvas("Screen"), "Popup", {.title = "Well done!", .size = {800, 760}, .position = {0, 330}});
+    const Popup popup = AddPopup(ui::CreateCanvas("Screen"), "Popup",
+                                 {.title = "Well done!", .size = {800, 760}, .position = {0, 330}});
     popup.blocker->color.a = 0.15f;
     AddBodyText(popup.body, "Praise", "You're faster than <size=72><color=#FFEB04>96%</color></size> of players!", 48,
                 ui::At({0, 270}, {640, 190}));

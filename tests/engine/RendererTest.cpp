@@ -106,6 +106,7 @@ TEST_F(Drawing, ShowsThingsWhereTheCameraSaysAndHidesWhatItShouldNot) {
 }
 
 TEST_F(Drawing, SharesADrawUntilAUniformDiffers) {
+    Quality::SetLevel(0);  // smoothing may take a draw of its own
     MeshRenderer& first = AddSquare({-3, 0, 0}, kRed);
     AddSquare({0, 0, 0}, kBlue);
     MeshRenderer& last = AddSquare({3, 0, 0}, kRed, first.SharedMaterial());
@@ -138,7 +139,10 @@ TEST_F(Drawing, SmoothsEdgesExceptAtTheLowestQuality) {
         const Bitmap picture = studio.Picture();
         return std::ranges::count_if(picture.Pixels(), [](Pixel pixel) { return pixel.r > 0 && pixel.r < 255; });
     };
-    EXPECT_GT(partlyCovered(), 30);
+    for (int level = 1; level < std::ssize(Quality::Names()); ++level) {
+        Quality::SetLevel(level);
+        EXPECT_GT(partlyCovered(), 30) << level;
+    }
     Quality::SetLevel(0);
     EXPECT_EQ(partlyCovered(), 0);
 }
@@ -166,6 +170,7 @@ TEST_F(Drawing, FillsAViewportOrARenderTextureTheRightWayUp) {
 TEST_F(Drawing, RunsAddedPassesInOrderWhileTheirOwnerLasts) {
     AddSquare({}, kRed);
     AddSquare({}, kRed, Material::Transparent("Flat"));
+    Quality::SetLevel(0);
     std::string trace;
     Lifetime owner;
     const auto note = [&](char name) {

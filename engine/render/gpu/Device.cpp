@@ -34,6 +34,7 @@ void ApplyBlend(Blend blend) {
 
 void Apply(const DrawState& state) {
     ApplyBlend(state.blend);
+    glColorMask(true, true, true, !currentTarget->alphaMarksBlending || state.blend != Blend::Opaque);
     SetEnabled(GL_DEPTH_TEST, state.depth != Depth::Ignore);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(state.depth == Depth::TestAndWrite);
@@ -72,7 +73,8 @@ void Clear(std::optional<Color> color) {
     DrawState state{.depth = Depth::TestAndWrite};
     if (currentTarget->viewport.size != currentTarget->size) state.scissor = currentTarget->viewport;
     Apply(state);
-    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glColorMask(true, true, true, true);
+    if (color) glClearColor(color->r, color->g, color->b, currentTarget->alphaMarksBlending ? 0 : color->a);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 

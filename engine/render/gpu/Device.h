@@ -36,6 +36,9 @@ struct Target {
     Vec2i size;
     bool isTopRowFirst = false;
     PixelRect viewport;
+
+    /// Clears alpha to 0 and keeps opaque draws from writing it, so that it tells how much of a pixel was blended in.
+    bool alphaMarksBlending = false;
 };
 
 void SetTarget(const Target& target);

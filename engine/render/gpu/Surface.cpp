@@ -1,10 +1,20 @@
 #include "engine/render/gpu/Surface.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <GLES3/gl3.h>
 
 namespace engine::render {
+
+Surface::Surface(Vec2i size, int samples) : _size(size), _samples(samples) {
+    if (samples <= 1) _texture = std::make_shared<Texture>(size, PixelFormat::Rgba);
+}
+
+Texture& Surface::Picture() const {
+    if (!_texture) throw std::logic_error("A surface with several samples has no texture.");
+    return *_texture;
+}
 
 Device::Target Surface::AsTarget() {
     if (!_framebuffer.Exists()) Create();

@@ -17,8 +17,12 @@ public:
     Surface(std::shared_ptr<Texture> texture, bool hasDepth)
         : _size(texture->Size()), _hasDepth(hasDepth), _texture(std::move(texture)) {}
 
-    /// Keeps up to `samples` colours and depths for each pixel, as many as the device allows.
-    Surface(Vec2i size, int samples) : _size(size), _samples(samples) {}
+    /// Keeps up to `samples` colours and depths for each pixel, as many as the device allows. With one, it draws into
+    /// a texture of its own.
+    Surface(Vec2i size, int samples);
+
+    /// Throws for a surface with several samples.
+    Texture& Picture() const;
 
     Vec2i Size() const { return _size; }
     int Samples() const { return _samples; }
@@ -31,7 +35,7 @@ private:
     void AttachStorage(GlObject& storage, std::uint32_t format, std::uint32_t attachment) const;
 
     Vec2i _size;
-    int _samples = 0;
+    int _samples = 1;
     bool _hasDepth = true;
     std::shared_ptr<Texture> _texture;
     GlObject _framebuffer{GlObject::Kind::Framebuffer};

@@ -9,7 +9,9 @@ namespace Corvane::Quarrow::Scripts {
 class SeatIceVisual final : public SeatOverlay {
 public:
     void Init(int freezingStep, int rotationY);
-    void SetFreezingStep(int freezingStep) { freezingStepText->SetText(std::to_string(freezingStep)); }
+
+    /// The ice bursts into shards when its number has run out.
+    void SetFreezingStep(int freezingStep);
     void CleanUp() { Hide(); }
 
     void Fields(FieldTable& table) override { ENGINE_FIELDS(table, freezingStepText); }
@@ -17,6 +19,8 @@ public:
     Ref<ui::Text> freezingStepText;
 
 private:
+    void Shatter() const;
+
     render::MaterialPtr _instancedMaterial;
 };
 
