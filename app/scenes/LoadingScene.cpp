@@ -7,6 +7,7 @@
 #include "game/data/TimeManager.h"
 #include "game/data/remote/QuarrowFirebase.h"
 #include "game/flow/Global.h"
+#include "game/flow/cloud/GameServer.h"
 #include "game/flow/loading/GameBootstrapper.h"
 #include "game/ui/audio/AudioLibrary.h"
 #include "game/ui/audio/AudioManager.h"
@@ -17,6 +18,8 @@ void BuildLoadingScene() {
     AddSdkObjects();
     AddPersistent<QuarrowFirebase>();
     AddPersistent<TimeManager>();
+    // In cloud mode the save fetches the profile itself, and a second fetch would take its callback's place.
+    AddPersistent<GameServer>().autoFetchUserProfile = false;
     AddPersistent<Global>().toasts = AddToastManager();
     // It outlives the scene so that the campaign poll gets all its tries.
     AddPersistent<GameBootstrapper>().audioLibrary = Audio::AudioLibrary::Instance();

@@ -15,6 +15,17 @@ std::string_view FieldTable::TakeName(std::string_view& names) {
 }
 
 namespace json::detail {
+namespace {
+
+Json::const_iterator FindMember(const Json& object, std::string_view name, bool inAnyCase) {
+    auto member = object.find(std::string(name));
+    if (member != object.end() || !inAnyCase) return member;
+    member = object.begin();
+    while (member != object.end() && !strings::EqualsIgnoreCase(member.key(), name)) ++member;
+    return member;
+}
+
+}  // namespace
 
 void WriteRecord(Json& out, const ListFields& listFields) {
     BeginObject(out);
@@ -22,11 +33,11 @@ void WriteRecord(Json& out, const ListFields& listFields) {
     listFields(table);
 }
 
-void ReadRecord(const Json& in, const ListFields& listFields) {
+void ReadRecord(const Json& in, bool inAnyCase, const ListFields& listFields) {
     if (in.is_null()) return;
     if (!in.is_object()) throw Error(fmt::format("expected an object, found {}", in.type_name()));
     FieldTable table([&](const Field& field) {
-        const auto member = in.find(std::string(field.name));
+        const auto member = FindMember(in, field.name, inAnyCase);
         if (field.role == Field::Role::Computed || member == in.end()) return;
         try {
             field.Read(*member);

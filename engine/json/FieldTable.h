@@ -88,13 +88,14 @@ namespace detail {
 
 using ListFields = std::function<void(FieldTable&)>;
 void WriteRecord(Json& out, const ListFields& listFields);
-void ReadRecord(const Json& in, const ListFields& listFields);
+void ReadRecord(const Json& in, bool inAnyCase, const ListFields& listFields);
 std::string WriteText(Style style, const std::function<void(Json&)>& write);
 void ReadText(std::string_view text, const std::function<void(const Json&)>& read);
 
 }  // namespace detail
 
 /// A record is an object. Reading is in place: a missing key leaves its field alone, and unknown keys are ignored.
+/// A record whose static `kReadsKeysInAnyCase` is true also takes a key that differs in case, failing an exact one.
 template <Record T>
 struct Codec<T> {
     static void Write(Json& out, const T& record) {
@@ -103,7 +104,8 @@ struct Codec<T> {
     }
 
     static void Read(const Json& in, T& record) {
-        detail::ReadRecord(in, [&](FieldTable& table) { record.Fields(table); });
+        constexpr bool kInAnyCase = requires { requires T::kReadsKeysInAnyCase; };
+        detail::ReadRecord(in, kInAnyCase, [&](FieldTable& table) { record.Fields(table); });
     }
 };
 
