@@ -1,5 +1,7 @@
 #include "app/scenes/GameScene.h"
 
+#include "app/home/HomeScreen.h"
+#include "app/hud/Hud.h"
 #include "app/loading/LoadingScreens.h"
 #include "app/scenes/Board.h"
 #include "app/scenes/SortOrder.h"
@@ -30,7 +32,9 @@ GameSceneParts AddFrame() {
 }  // namespace
 
 void BuildGameScene() {
-    AddFrame();
+    const GameSceneParts parts = AddFrame();
+    AddHud(parts);
+    AddHomeScreen(parts);
 }
 
 }  // namespace app

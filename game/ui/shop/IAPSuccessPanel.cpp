@@ -64,7 +64,9 @@ Task IAPSuccessPanel::PlayReveals() {
         const Reveal& reveal = _reveals.front();
         co_await ShowRewards(reveal);
         _isEnded = false;
+        continueButton->SetActive(true);
         co_await WaitUntil([this] { return _isEnded; });
+        ClosePanel(*continueButton);
         co_await GrantRewards(reveal);
 
         ClosePanel(Object());
@@ -75,6 +77,7 @@ Task IAPSuccessPanel::PlayReveals() {
 
 Task IAPSuccessPanel::ShowRewards(const Reveal& reveal) {
     thanksText->SetActive(reveal.showThanks);
+    continueButton->SetActive(false);
     for (Ref<SceneObject> effect : std::exchange(_spawnedParticles, {})) DestroyImmediately(effect);
     Object().SetActive(true);
     for (Ref<ui::Rect> slot : slots) slot->Object().SetActive(false);

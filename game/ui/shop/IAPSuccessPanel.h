@@ -16,6 +16,8 @@ namespace Corvane::Quarrow::Scripts::UI {
 class IAPSuccessPanel final : public Component {
 public:
     Ref<SceneObject> thanksText;
+    /// There only while it can act. It has an effect of its own.
+    Ref<SceneObject> continueButton;
     /// Rewards beyond these are granted unseen.
     std::vector<Ref<ui::Rect>> slots;
     Template shopItemUITemplate;
@@ -31,7 +33,7 @@ public:
     static void UseItem(const ShopItemData& reward, Ref<SceneObject> origin);
 
     void Fields(FieldTable& table) override {
-        ENGINE_FIELDS(table, thanksText, slots, shopItemUITemplate, shopItemAppearParticles,
+        ENGINE_FIELDS(table, thanksText, continueButton, slots, shopItemUITemplate, shopItemAppearParticles,
                       shopItemDisappearParticles);
     }
 
