@@ -88,12 +88,13 @@ void AddCommunityButton(ui::Node side) {
 void AddShortcuts(UI::MenuUI& menu, ui::Node page) {
     const ui::LayoutGroup& left = AddSide(page, "LeftShortcuts", ui::Anchor::kTopLeft, 132);
     const ui::LayoutGroup& right = AddSide(page, "RightShortcuts", ui::Anchor::kTopRight, -132);
-    AddSeasonShortcut(menu, left);
-    if (!UI::WebLinks::Instance().communityUrl.empty()) AddCommunityButton(left);
     AddOfferShortcut<UI::StarterPackShortcutButton>(menu, right, {Tone::Orange, "Gift", "Starter"},
                                                     *menu.universalUI->starterSalePack);
     AddOfferShortcut<UI::RemoveAdsShortcutButton>(menu, right, {Tone::Orange, "NoAds", "No Ads"},
                                                   *menu.universalUI->removeAds2SalePack);
+    // Checked after the offers, so that none of them comes between a season's start and its panel.
+    AddSeasonShortcut(menu, left);
+    if (!UI::WebLinks::Instance().communityUrl.empty()) AddCommunityButton(left);
 }
 
 }  // namespace app

@@ -17,7 +17,7 @@ void AddTab(UI::TabGroup& group, std::string_view name) {
     MakeButton(tab).OnClick(tab, &UI::TabButton::OnClick);
 
     ui::Rect& icon = ui::AddRect(tab, "Icon", ui::At({0, 22}, {108, 108}));
-    AddIcon(icon, name);
+    AddImage(icon, "Picture", theme::Icon(name));
     tab.iconSkeletonGraphic = icon.Object().AddComponent<animation::Animator>("TabIcons");
     tab.skinName = strings::ToLower(name);
     tab.anchorOffsetWhenActive = 30;

@@ -42,8 +42,7 @@ void AddStageProgress(Lunet& lunet, ui::Node header) {
     const Ref<SceneObject> bar = lunet.stageProgressBar->Object().Parent();
     lunet.stageProgressBarText = AddLabel(bar, "stageProgressBarText", "", 50);
     AddIcon(bar, "Star", ui::At(ui::Anchor::kLeft, {-10, 4}, {136, 136}));
-    lunet.stageText =
-        AddStageNode(bar, "NextStage", Tone::Orange, {400, -2});
+    lunet.stageText = AddStageNode(bar, "NextStage", Tone::Orange, {400, -2});
 }
 
 SceneObject& AddTrackName(ui::Node header, std::string name, std::string_view icon, std::string_view label, float x) {

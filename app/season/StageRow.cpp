@@ -57,7 +57,8 @@ PassRewardBox& AddRewardBox(ui::Node row, std::string name, float x) {
 }  // namespace
 
 ui::Text& AddStageNode(ui::Node parent, std::string name, Tone tone, Vec2 position) {
-    const ui::Image& node = AddImage(parent, std::move(name), theme::Chrome("Button", tone), ui::At(position, {124, 130}));
+    const ui::Image& node =
+        AddImage(parent, std::move(name), theme::Chrome("Button", tone), ui::At(position, {124, 130}));
     return AddLabel(node, "Number", "", 60, ui::Fill({.left = 10, .right = 10, .bottom = 16}));
 }
 

@@ -10,8 +10,8 @@
 #include "game/data/Saturating.h"
 #include "game/flow/Global.h"
 #include "game/ui/common/UniversalUI.h"
-#include "game/ui/home/MenuAnimZone.h"
 #include "game/ui/economy/AddMoreLives.h"
+#include "game/ui/home/MenuAnimZone.h"
 #include "game/ui/settings/SettingsPanel.h"
 
 namespace Corvane::Quarrow::Scripts::UI {
@@ -170,8 +170,8 @@ void MenuUI::UpdateLevelTree() {
     Database& database = Database::Instance();
     for (int ahead = 0;
          Ref<LevelTreeLevelBox> box : {currentLevelBox, nextLevelBox, nextNextLevelBox, nextNextNextLevelBox}) {
-        box->SetVisual(database.PreviewNextLevelHardness(ahead), Saturate(std::int64_t{database.playerData.currentLevel} + ahead),
-                       kFontSizes[ahead]);
+        box->SetVisual(database.PreviewNextLevelHardness(ahead),
+                       Saturate(std::int64_t{database.playerData.currentLevel} + ahead), kFontSizes[ahead]);
         ++ahead;
     }
 }

@@ -1,11 +1,11 @@
 #include "game/ui/settings/SettingsPanel.h"
 
 #include "engine/tasks/Waits.h"
-#include "game/ui/common/Panels.h"
 #include "game/data/player/PlayerData.h"
-#include "game/flow/cloud/GameServer.h"
 #include "game/flow/Global.h"
+#include "game/flow/cloud/GameServer.h"
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
+#include "game/ui/common/Panels.h"
 #include "game/ui/common/ToastManager.h"
 #include "game/ui/common/UniversalUI.h"
 #include "game/ui/hud/GameplayUI.h"
@@ -92,9 +92,10 @@ void SettingsPanel::ReturnHome() {
 
 void SettingsPanel::DeleteCloudData() {
     if (expandedContent->IsActiveSelf()) return Toast("Please return to Home first");
-    GameServer::Instance()->DeleteUserProfile({.owner = this,
-        .onSuccess = [this](const std::string& /*reply*/) { OnCloudDataDeleted(); },
-        .onError = [] { Toast("Failed to delete cloud data"); }});
+    GameServer::Instance()->DeleteUserProfile(
+        {.owner = this,
+         .onSuccess = [this](const std::string& /*reply*/) { OnCloudDataDeleted(); },
+         .onError = [] { Toast("Failed to delete cloud data"); }});
 }
 
 void SettingsPanel::OnCloudDataDeleted() {
