@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 using testing::IsNear;
+using testing::IsWithin;
 using testing::RunSeconds;
 using testing::SizeIs;
 using testing::Sketch;
@@ -75,6 +76,24 @@ TEST_F(Mechanics, ALayeredSeatTakesItsLayersColourFirstAndThenItsOwn) {
     finger.Lead({{2, 0}});
     EXPECT_EQ(session->wins, 1);
     EXPECT_EQ(board->GetSettlerRemaining(), 1);
+}
+
+TEST_F(Mechanics, ASeatThatChangesColourOverASettlerIsNotThrownOffButCannotComeBack) {
+    Load(R"(| A A
+            | b b
+            | . .
+            A red layer blue count 1)");
+    const Vec2i start = CellOf(0);
+    finger.Drag(0, {start - Vec2i(0, 2)});
+    ASSERT_EQ(SeatOf(0).ColorIndex(), kRed);
+
+    finger.PickUp(0);
+    finger.Wait(0.3);
+    EXPECT_THAT(BoardView::PositionOf(SeatOf(0)), IsWithin(0.05f, Vec2(start) - Vec2(0, 2)));
+    finger.Lead({start - Vec2i(0, 4)});
+    finger.Move(start);
+    finger.Wait(0.5);
+    EXPECT_EQ(CellOf(0), start - Vec2i(0, 4));
 }
 
 TEST_F(Mechanics, ALayerThatPopsLeavesTheWayOfTheCarriedSeatAsItWas) {

@@ -1,5 +1,7 @@
 #include "game/gameplay/seats/Seat.h"
 
+#include <algorithm>
+
 #include "engine/physics/Physics.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
@@ -12,6 +14,8 @@ namespace Corvane::Quarrow::Scripts {
 namespace {
 
 constexpr float kHalfCell = 1;
+/// Keeps a point on the seam between two cells from falling under neither.
+constexpr float kSeamOverlap = 0.01f;
 constexpr float kProbeHeight = 0.45f;
 constexpr float kProbeRadius = 0.1f;
 constexpr float kSnapSeconds = 0.2f;
@@ -81,6 +85,16 @@ void Seat::SnapToGrid() {
     _snapTween = tween::LocalMove(Object(), cell, kSnapSeconds).BindTo(_use).OnComplete([this] {
         _puzzleBoardProcessor->SeatPlaced(false);
     });
+}
+
+bool Seat::Covers(Vec3 position) const {
+    const auto isOver = [position](Ref<SceneObject> block) {
+        const Vec3 distance = glm::abs(block->Position() - position);
+        return std::max(distance.x, distance.z) <= kHalfCell + kSeamOverlap;
+    };
+    const Ref<Seat> partner = ConnectedSeat();
+    return std::ranges::any_of(seatSubBlocks, isOver) ||
+           (partner && std::ranges::any_of(partner->seatSubBlocks, isOver));
 }
 
 void Seat::SetVelocity(Vec3 velocity) {

@@ -78,6 +78,9 @@ public:
     /// The earlier one on a tie.
     Ref<SceneObject> GetClosestSubBlock(Vec3 position) const;
 
+    /// Whether a point of the ground lies under this seat or the other half of its pair.
+    bool Covers(Vec3 position) const;
+
     /// The colour that the seat takes now: its layer's while it has one.
     int ColorIndex() const;
     Color GetColor() const;

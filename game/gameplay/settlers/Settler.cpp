@@ -146,15 +146,25 @@ void Settler::OnSeatPickUp(Ref<Seat> seat) {
     const bool fitsOneHalf = partner && fitsSeat != fitsPartner;
     const std::string_view halfLayer = fitsSeat ? BoardLayers::kColorLayerA : BoardLayers::kColorLayerB;
     settlerCollider->SetLayerRecursively(Layers::Index(fitsOneHalf ? halfLayer : BoardLayers::kDefault));
-    settlerCollider->SetActive(fitsOneHalf || !fitsSeat);
+    const bool blocks = fitsOneHalf || !fitsSeat;
+    _coveringSeat = blocks && seat->Covers(Object().Position()) ? seat : nullptr;
+    settlerCollider->SetActive(blocks && !_coveringSeat);
+}
+
+void Settler::FixedUpdate() {
+    if (!_coveringSeat || _coveringSeat->Covers(Object().Position())) return;
+    _coveringSeat = {};
+    settlerCollider->SetActive(true);
 }
 
 void Settler::OnSeatDrop(Ref<Seat> /*seat*/) {
     animator->CrossFade(idleAnimation, kMoodFadeSeconds);
+    _coveringSeat = {};
     if (!_handledByElevator) settlerCollider->SetActive(true);
 }
 
 void Settler::DisableAllCollider() {
+    _coveringSeat = {};
     settlerCollider->SetActive(false);
     if (settlerBarrierCollider) settlerBarrierCollider->SetActive(false);
     _trigger->SetEnabled(false);

@@ -93,6 +93,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { UnSubscribeFromEvents(); }
     void Update() override;
+    void FixedUpdate() override;
 
     const std::string& AnyCheer() const;
 
@@ -112,6 +113,9 @@ private:
     Ref<PuzzleBoardProcessor> _puzzleBoardProcessor;
     Ref<PuzzlePlayer> _puzzlePlayer;
     Ref<physics::Collider> _trigger;
+    /// A full seat can glide over a settler and then change its colour. The settler lets that seat move off before it
+    /// blocks again: pushed out of so deep an overlap, the seat could go through a wall.
+    Ref<Seat> _coveringSeat;
     SettlerData _data;
     Color _targetColor;
     bool _isInHole = false;
