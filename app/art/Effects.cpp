@@ -115,7 +115,7 @@ MeshPtr MakeClockHand() {
 
 MeshPtr MakeSnowflake() {
     MeshBuilder flake;
-    flake.Paint(Fixed(0xE4FAFF));
+    flake.Paint(Fixed(0x7FDBFF));
     for (int arm = 0; arm < 6; ++arm) {
         const float yaw = 60 * static_cast<float>(arm);
         const Quat turn = FromYaw(yaw);

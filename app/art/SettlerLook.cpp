@@ -14,8 +14,9 @@ constexpr Vec3 kStancePosition{0, 0.2f, -0.72f};
 constexpr Vec3 kStanceAngles{-44, 180, 0};
 
 constexpr float kBombRadius = 0.46f;
+constexpr Color kCuff = Color::Rgb(0x58A8FF);
 
-render::MaterialPtr MakeGloveMaterial() {
+render::MaterialPtr MakeWhiteFigureMaterial() {
     return FigureMaterial(kWhite);
 }
 
@@ -25,18 +26,17 @@ animation::Animator& AddHand(SceneObject& root) {
     hand.SetActive(false);
     hand.AddComponent<Upright>();
 
-    SceneObject& wrist = AddJoint(hand, "Wrist", {0, 1.9f, 1.55f});
-    SceneObject& palm = AddJoint(wrist, "Palm", {}, {80, 0, 0});
-    SceneObject& left = AddJoint(palm, "FingerL", {-0.42f, -0.15f, 0}, {0, 0, -14});
-    SceneObject& right = AddJoint(palm, "FingerR", {0.42f, -0.15f, 0}, {0, 0, 14});
-    MeshPart cuff = Ball(palm, {0, 0.66f, -0.1f}, {0.56f, 0.24f, 0.4f});
-    cuff.tint = Color::Rgb(0x58A8FF);
-    AddModel(
-        hand, "Glove",
-        {Ball(palm, {0, 0.08f, 0}, {0.64f, 0.58f, 0.36f}), cuff, Ball(left, {0, -0.46f, 0.1f}, {0.2f, 0.5f, 0.2f}),
-         Ball(right, {0, -0.46f, 0.1f}, {0.21f, 0.54f, 0.2f}), Ball(palm, {0.2f, -0.46f, -0.14f}, {0.19f, 0.36f, 0.2f}),
-         Ball(palm, {-0.16f, -0.44f, -0.14f}, {0.19f, 0.34f, 0.2f})},
-        Shared<MakeGloveMaterial>());
+    SceneObject& palm = AddJoint(AddJoint(hand, "Wrist", {0.3f, 2.1f, 1.25f}), "Palm", {}, {80, 28, 0});
+    SceneObject& thumb = AddJoint(palm, "Thumb", {-0.42f, 0, 0}, {0, 0, -32});
+    SceneObject& fingers = AddJoint(palm, "Fingers", {0.1f, -0.2f, 0});
+    std::vector<MeshPart> glove{Ball(palm, {0, 0.56f, 0.1f}, {0.5f, 0.25f, 0.36f}),
+                                Ball(palm, {0, 0.05f, 0}, {0.58f, 0.52f, 0.34f}),
+                                Ball(thumb, {0, -0.26f, 0.1f}, {0.21f, 0.36f, 0.21f})};
+    glove.front().tint = kCuff;
+    for (const Vec2& finger : {Vec2(-0.24f, -0.3f), Vec2(0.08f, -0.31f), Vec2(0.37f, -0.17f)}) {
+        glove.push_back(Ball(fingers, {finger, 0.02f}, {0.2f, 0.34f, 0.2f}));
+    }
+    AddModel(hand, "Glove", std::move(glove), Shared<MakeWhiteFigureMaterial>());
 
     auto& animator = hand.AddComponent<animation::Animator>("Hand");
     animator.defaultState = "Hand_Grab";
@@ -72,7 +72,7 @@ SettlerLook AddSettlerLook(SceneObject& root) {
     AddJoint(stage, "Shadow", {0, 0, -0.3f}).AddComponent<ContactShadow>(Vec2(0.74f, 0.62f));
     SceneObject& lift = stage.AddChild("Lift");
     const Figure figure =
-        AddFigure(AddJoint(lift, "Stance", kStancePosition, kStanceAngles), Shared<MakeGloveMaterial>());
+        AddFigure(AddJoint(lift, "Stance", kStancePosition, kStanceAngles), Shared<MakeWhiteFigureMaterial>());
     figure.skin->SetMaterial(FigureOutlineMaterial(), 1);
     look.bodyRenderer = figure.skin;
     look.spineBend = figure.spine;

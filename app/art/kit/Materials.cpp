@@ -12,7 +12,7 @@ using render::Material;
 using render::MaterialPtr;
 
 constexpr Vec2i kDecalSheetSize{768, 768};
-constexpr Color kIce = Color::Rgb(0xB5ECFF, 0.92f);
+constexpr Color kIce = Color::Rgb(0x9FE4FF, 0.92f);
 
 render::TexturePtr LoadDecals() {
     Bitmap sheet = RasterizeSvg(Resources::Require("Art/Board/Decals.svg"), kDecalSheetSize);

@@ -34,6 +34,9 @@ public:
     static Vec2 CenterOf(Vec2i cell) { return Vec2(cell) * kCellSize; }
 
 private:
+    /// True when the piece covers every cell whose centre is less than a cell away on both axes.
+    bool IsInPit(Vec2 place) const;
+
     std::vector<Vec2i> _cells;
 };
 

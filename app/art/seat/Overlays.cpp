@@ -81,12 +81,14 @@ SeatLayerVisual& AddLayer(SceneObject& parent, const Footprint& footprint) {
     return layer;
 }
 
-/// A vertex's alpha is its frost.
+/// A vertex's alpha is its frost, which is thinnest over the rim so that the seat's colour can be read.
 Shell MakeIceBlock() {
-    return {{{0, 0},
-             {-0.01f, kIceHeight - 0.14f},
-             {-0.13f, kIceHeight, kWhite.WithAlpha(0.6f)},
-             {-0.34f, kIceHeight, kClear}},
+    return {{{0.01f, 0},
+             {0, kIceHeight - 0.12f},
+             {-0.09f, kIceHeight, kWhite.WithAlpha(0.75f)},
+             {-0.17f, kIceHeight, kWhite.WithAlpha(0.2f)},
+             {-0.36f, kIceHeight, kWhite.WithAlpha(0.24f)},
+             {-0.55f, kIceHeight, kWhite.WithAlpha(0.8f)}},
             Shell::Middle::Closed};
 }
 

@@ -8,7 +8,12 @@ uniform float _HolesDark;
 uniform float _CharacterDark;
 
 float Brightness(float darkness) {
-    return 1.0 - 0.42 * darkness;
+    return 1.0 - 0.52 * darkness;
+}
+
+// The pale tray turns a dusky blue rather than grey.
+vec3 MapLight() {
+    return mix(vec3(1.0), vec3(0.42, 0.44, 0.64), _MapDark);
 }
 
 vec3 ToView(vec3 direction) {

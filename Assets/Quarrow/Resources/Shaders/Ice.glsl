@@ -1,4 +1,4 @@
-// Clear ice: frosted toward its edges, with streaks of light across its top.
+// Clear ice: as frosty as its vertices' alpha says, with streaks of light across its top.
 
 #ifdef VERTEX
 #include "Board.glsl"
@@ -36,7 +36,7 @@ float Band(float center, float halfWidth) {
 void main() {
     vec3 unit = normalize(facing);
     float shine = (Band(0.3, 0.075) + Band(0.47, 0.022)) * 0.4 + Glint(unit);
-    vec3 lit = mix(Lit(paint.rgb, unit), vec3(1.0), min(shine + streakAndFrost.y * 0.35, 1.0));
-    result = vec4(lit * brightness, paint.a * (0.62 + 0.38 * streakAndFrost.y) + shine * 0.3);
+    vec3 lit = mix(Lit(paint.rgb, unit), vec3(1.0), min(shine + 0.12, 1.0));
+    result = vec4(lit * brightness, paint.a * streakAndFrost.y + shine * 0.45);
 }
 #endif

@@ -16,8 +16,8 @@ const vec3 kGlow = vec3(1.0, 0.98, 0.82);
 void main() {
     vec2 cell = floor(ToWorld(vec3(0.0)).xz / 2.0 + 0.25);
     vec3 checker = mix(_Color.rgb, _JointColor.rgb, 0.2 * mod(cell.x + cell.y, 2.0));
-    face = mix(checker, kGlow, _Interactive * 0.9) * Brightness(_MapDark);
-    joint = mix(_JointColor.rgb, kGlow, _Interactive * 0.6) * Brightness(_MapDark);
+    face = mix(checker, kGlow, _Interactive * 0.9) * MapLight();
+    joint = mix(_JointColor.rgb, kGlow, _Interactive * 0.6) * MapLight();
     place = position.xz;
     gl_Position = _ViewProjection * vec4(ToWorld(position), 1.0);
 }

@@ -8,7 +8,7 @@ layout(location = 10) in vec4 _SideColor;
 
 out vec3 facing;
 out vec3 albedo;
-flat out float brightness;
+flat out vec3 light;
 
 // The camera looks almost straight down, so what is under the floor leans toward it to show the tray's thickness.
 const float kLean = 0.55;
@@ -18,7 +18,7 @@ void main() {
     world.z += min(world.y, 0.0) * kLean;
     facing = ToView(WorldNormal());
     albedo = color.rgb * mix(_SideColor.rgb, _Color.rgb, color.a);
-    brightness = Brightness(_MapDark);
+    light = MapLight();
     gl_Position = _ViewProjection * vec4(world, 1.0);
 }
 #endif
@@ -28,11 +28,11 @@ void main() {
 
 in vec3 facing;
 in vec3 albedo;
-flat in float brightness;
+flat in vec3 light;
 out vec4 result;
 
 void main() {
     vec3 unit = normalize(facing);
-    result = vec4((mix(albedo, Lit(albedo, unit), 0.55) + Glint(unit) * 0.2) * brightness, 1.0);
+    result = vec4((mix(albedo, Lit(albedo, unit), 0.55) + Glint(unit) * 0.2) * light, 1.0);
 }
 #endif
