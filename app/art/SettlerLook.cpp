@@ -12,6 +12,7 @@ namespace {
 // The figure leans back, so that a camera which looks almost straight down still sees its face.
 constexpr Vec3 kStancePosition{0, 0.2f, -0.72f};
 constexpr Vec3 kStanceAngles{-44, 180, 0};
+constexpr float kFigureSize = 0.96f;
 
 constexpr float kBombRadius = 0.46f;
 constexpr Color kCuff = Color::Rgb(0x58A8FF);
@@ -71,8 +72,9 @@ SettlerLook AddSettlerLook(SceneObject& root) {
     SceneObject& stage = look.visual->AddChild("Stage");
     AddJoint(stage, "Shadow", {0, 0, -0.3f}).AddComponent<ContactShadow>(Vec2(0.74f, 0.62f));
     SceneObject& lift = stage.AddChild("Lift");
-    const Figure figure =
-        AddFigure(AddJoint(lift, "Stance", kStancePosition, kStanceAngles), Shared<MakeWhiteFigureMaterial>());
+    SceneObject& stance = AddJoint(lift, "Stance", kStancePosition, kStanceAngles);
+    stance.SetLocalScale(kFigureSize);
+    const Figure figure = AddFigure(stance, Shared<MakeWhiteFigureMaterial>());
     figure.skin->SetMaterial(FigureOutlineMaterial(), 1);
     look.bodyRenderer = figure.skin;
     look.spineBend = figure.spine;

@@ -32,8 +32,8 @@ Footprint::Run Footprint::LongestRun(Vec2i step) const {
         runs.push_back({(CenterOf(first) + CenterOf(first + step * (cells - 1))) / 2.0f, cells});
     }
     const Vec2 heart = Heart();
-    const Run best =
-        std::ranges::min(runs, {}, [heart](Run run) { return std::pair(-run.cells, glm::distance(run.center, heart)); });
+    const Run best = std::ranges::min(
+        runs, {}, [heart](Run run) { return std::pair(-run.cells, glm::distance(run.center, heart)); });
 
     // Where two rows lie side by side, the run goes down the middle.
     const Vec2 centered = glm::mix(heart, best.center, Vec2(step));

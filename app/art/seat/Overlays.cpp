@@ -88,7 +88,7 @@ Shell MakeIceBlock() {
              {-0.09f, kIceHeight, kWhite.WithAlpha(0.75f)},
              {-0.17f, kIceHeight, kWhite.WithAlpha(0.2f)},
              {-0.36f, kIceHeight, kWhite.WithAlpha(0.24f)},
-             {-0.55f, kIceHeight, kWhite.WithAlpha(0.8f)}},
+             {-0.55f, kIceHeight, kWhite.WithAlpha(0.93f)}},
             Shell::Middle::Closed};
 }
 

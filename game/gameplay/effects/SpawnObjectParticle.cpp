@@ -75,7 +75,7 @@ void SpawnObjectParticle::Show(SceneObject& instance, const render::Particle& pa
     }
     instance.SetPosition(particle.position);
     instance.SetRotation(LookRotation(Normalized(particle.velocity)));
-    instance.SetLocalScale(particleSystem->SizeOf(particle) * scale * Object().WorldScale().x);
+    instance.SetLocalScale(particleSystem->SizeOf(particle) * scale);  // the size has the effect's own scale in it
 }
 
 void SpawnObjectParticle::KeepOnly(std::size_t count) {
