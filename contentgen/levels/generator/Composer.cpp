@@ -167,9 +167,10 @@ private:
     }
 
     bool PlaceSeats() {
+        _draft.leadShape = _recipe.leadShape;
         const int keepFree = _puzzle.floor.Count() * _dice.Between(kLeastFreePercent + 6, kMostFreePercent - 2) / 100;
         while (_puzzle.FreeCells().Count() > keepFree) {
-            const CellSet place = FindSeatPlace(_puzzle.FreeCells(), _symmetry, _dice);
+            const CellSet place = _draft.FindSeatPlace(_puzzle.FreeCells(), _dice);
             if (!place) return false;
             _puzzle.seats.push_back({.cells = place});
             if (!_symmetry.Keeps(place)) _puzzle.seats.push_back({.cells = _symmetry.Twin(place)});

@@ -14,8 +14,7 @@ constexpr std::uint32_t kSeed = 20270115;
 constexpr int kOpeningLevels = 20;
 
 /// Levels that came out dull, by number, and how many times each was thrown again. No other level changes by it.
-const std::map<int, int> kRethrows{{21, 1}, {26, 2},  {28, 1},  {31, 2},  {38, 1},  {41, 2},  {48, 1},  {49, 1},
-                                   {78, 1}, {118, 1}, {122, 2}, {154, 1}, {163, 1}, {166, 1}, {171, 1}, {172, 1}};
+const std::map<int, int> kRethrows{};
 
 struct BoardSize {
     int width;
@@ -25,6 +24,9 @@ struct BoardSize {
 
 constexpr std::array<BoardSize, 8> kSizes{
     {{6, 7, 4}, {6, 8, 5}, {7, 7, 5}, {7, 8, 6}, {7, 9, 6}, {8, 8, 6}, {8, 9, 7}, {8, 10, 8}}};
+
+/// Shape ids. Bars of two and corners fit anywhere, and turn up often enough unasked.
+constexpr std::array kLeadShapes{2, 4, 4, 5, 5, 6, 7, 8, 9, 10, 11, 12};
 
 /// Deals every card once before any comes again.
 class Deck {
@@ -102,7 +104,7 @@ bool IsHandMade(int index) {
 
 std::vector<Recipe> PlanRecipes() {
     Dice dice(kSeed);
-    Deck outlines(Outlines().size()), patterns(SettlerPatterns().size());
+    Deck outlines(Outlines().size()), patterns(SettlerPatterns().size()), leadShapes(kLeadShapes.size());
     std::array lastUsed = kIntroducedAt;
     std::vector<Recipe> recipes;
     for (int index = 0; index < kLevelCount; ++index) {
@@ -116,7 +118,8 @@ std::vector<Recipe> PlanRecipes() {
                            .colorCount = size.colors,
                            .outline = outlines.Deal(dice),
                            .pattern = patterns.Deal(dice),
-                           .mechanics = MechanicsAt(index, lastUsed, dice),
+                           .leadShape = kLeadShapes[leadShapes.Deal(dice)],
+.mechanics = MechanicsAt(index, lastUsed, dice),
                            .difficulty = DifficultyAt(index),
                            .seed = dice.NextSeed() + (rethrows != kRethrows.end() ? rethrows->second : 0)});
     }

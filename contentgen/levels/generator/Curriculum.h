@@ -26,6 +26,7 @@ struct Recipe {
     int colorCount = 0;
     int outline = 0;
     int pattern = 0;
+    int leadShape = 0;  ///< A seat shape that the level should show off.
     std::vector<Mechanic> mechanics;
     float difficulty = 0;
     std::uint32_t seed = 0;

@@ -47,7 +47,7 @@ bool ShareOut(Puzzle& puzzle) {
 void Reshape(Draft& draft, Dice& dice) {
     SeatPiece& seat = dice.Pick(draft.puzzle.seats);
     SeatPiece& twin = *std::ranges::find(draft.puzzle.seats, draft.symmetry.Twin(seat.cells), &SeatPiece::cells);
-    const CellSet place = FindSeatPlace(draft.puzzle.FreeCells() | seat.cells | twin.cells, draft.symmetry, dice);
+    const CellSet place = draft.FindSeatPlace(draft.puzzle.FreeCells() | seat.cells | twin.cells, dice);
     if (!place || draft.symmetry.Keeps(place) != (&seat == &twin)) return;
     twin.cells = draft.symmetry.Twin(place);
     seat.cells = place;
@@ -91,14 +91,18 @@ float SeatUntidiness(const SeatPiece& seat, const Puzzle& puzzle) {
     return cost;
 }
 
-/// Straight seats get through everywhere, so a search left to itself would fill every board with them.
+/// Straight seats and corners get through everywhere, so a search left to itself would fill every board with them.
 float Monotony(const Puzzle& puzzle) {
     const auto isStraight = [](const SeatPiece& seat) {
         const CellRect bounds = seat.cells.Bounds();
         return bounds.width == 1 || bounds.height == 1;
     };
-    const auto straight = static_cast<float>(std::ranges::count_if(puzzle.seats, isStraight));
-    return 1.3f * std::max(0.0f, straight - 0.4f * static_cast<float>(puzzle.seats.size()));
+    const auto isCorner = [&](const SeatPiece& seat) { return seat.cells.Count() == 3 && !isStraight(seat); };
+    const auto glut = [&](auto isOfKind) {
+        const auto count = static_cast<float>(std::ranges::count_if(puzzle.seats, isOfKind));
+        return std::max(0.0f, count - 0.4f * static_cast<float>(puzzle.seats.size()));
+    };
+    return 1.3f * glut(isStraight) + 0.7f * glut(isCorner);
 }
 
 /// Empty floor should lie between the pieces and not in one bare patch.
@@ -146,19 +150,23 @@ void Draft::Mutate(Dice& dice) {
 }
 
 float Draft::Untidiness() const {
-    float cost = Monotony(puzzle) + Bareness(puzzle) + Speckle(puzzle, symmetry);
+    float cost = Monotony(puzzle) + Bareness(puzzle) + Speckle(puzzle, symmetry) + (HasLeadShape() ? 0 : 7);
     for (const SeatPiece& seat : puzzle.seats) cost += SeatUntidiness(seat, puzzle);
     for (const ElevatorPiece& elevator : puzzle.elevators)
         if (std::ranges::count(elevator.queue, elevator.queue.front()) == std::ssize(elevator.queue)) cost += 2;
     return cost;
 }
 
-CellSet FindSeatPlace(CellSet room, const Symmetry& symmetry, Dice& dice) {
+bool Draft::HasLeadShape() const {
+    return std::ranges::any_of(puzzle.seats, [&](const SeatPiece& seat) { return PoseOf(seat.cells, leadShape).has_value(); });
+}
+
+CellSet Draft::FindSeatPlace(CellSet room, Dice& dice) const {
     // Shape ids, the handy ones more often. The large ones fit so seldom that they need no holding back.
     constexpr std::array kShapeBag{1, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 7, 8, 9, 10, 11, 11, 12, 12};
     constexpr int kTries = 40;
     for (int tries = 0; room && tries < kTries; ++tries) {
-        const int shapeId = tries == kTries - 1 ? 0 : dice.Pick(kShapeBag);
+        const int shapeId = tries == kTries - 1 ? 0 : dice.Percent(30) ? leadShape : dice.Pick(kShapeBag);
         const CellSet place = CellsOf({shapeId, YawOf(dice.Pick(kSides)), dice.PickCell(room)});
         if (symmetry.Fits(place, room)) return place;
     }

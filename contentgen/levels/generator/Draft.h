@@ -20,6 +20,7 @@ struct Draft {
     Symmetry symmetry;
     std::vector<Run> runs;
     std::vector<int> palette;
+    int leadShape = 0;
 
     /// Gives the settlers their runs' colours and shares each colour out among its seats. False when that leaves a
     /// colour unused or a seat with no sensible capacity.
@@ -30,9 +31,11 @@ struct Draft {
 
     /// How far the board is from looking designed; below about 5 it is hard to fault.
     float Untidiness() const;
-};
 
-/// A random seat shape that fits into `room` together with its twin; empty when none was found.
-CellSet FindSeatPlace(CellSet room, const Symmetry& symmetry, Dice& dice);
+    bool HasLeadShape() const;
+
+    /// A random seat shape that fits into `room` together with its twin; empty when none was found.
+    CellSet FindSeatPlace(CellSet room, Dice& dice) const;
+};
 
 }  // namespace contentgen::levels

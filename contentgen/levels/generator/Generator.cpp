@@ -20,6 +20,8 @@ constexpr float kOutOfReach = 3000;
 constexpr float kTooOpen = 2000;
 constexpr float kLost = 1000;
 
+constexpr Effort kQuick{.playouts = 6, .patience = kThorough.patience};
+
 constexpr int kMutationsPerDraft = 25000;
 constexpr int kSolvesPerDraft = 700;
 constexpr int kMostDrafts = 400;
@@ -30,6 +32,32 @@ constexpr int kDraftsPerOutline = 30;
 
 /// How much worse than the current draft a change may be and still be kept, so that the search leaves a rut.
 constexpr float kSlack = 0.8f;
+
+/// The puzzle with one of the mechanics that only hold a seat back taken off.
+Puzzle Without(Mechanic mechanic, Puzzle puzzle) {
+    for (SeatPiece& seat : puzzle.seats) {
+        if (mechanic == Mechanic::Pointer) seat.axis = Axis::Free;
+        if (mechanic == Mechanic::Freezing) seat.ice = 0;
+        if (mechanic == Mechanic::Locked) seat.lockColor = kNone;
+        if (mechanic == Mechanic::Barrier) seat.fences.reset();
+    }
+    return puzzle;
+}
+
+/// Whether a mechanic is mere decoration: the solution never meets it, or the level is no easier without it.
+bool IsIdle(Mechanic mechanic, const Puzzle& puzzle, const Playout& best) {
+    switch (mechanic) {
+        case Mechanic::Stone:
+            return std::ranges::none_of(best.drags, [&](const Drag& drag) { return puzzle.seats[drag.seat].IsStone(); });
+        case Mechanic::WoodBox: return !(Replay(puzzle, best.drags)->swept & puzzle.woodBox);
+        case Mechanic::Pointer:
+        case Mechanic::Freezing:
+        case Mechanic::Locked:
+        case Mechanic::Barrier:
+            return Assess(Without(mechanic, puzzle), kQuick).best.Difficulty() > best.Difficulty() - 0.9f;
+        default: return false;
+    }
+}
 
 /// Improves one draft by small changes.
 class Tuner {
@@ -73,7 +101,7 @@ private:
         if (!glance.IsWon()) return kLost + static_cast<float>(glance.settlersLeft);
         if (glance.Difficulty() < _recipe.difficulty && Miss(glance) >= limit) return limit;
 
-        const float shortfall = Shortfall(draft.puzzle, Assess(draft.puzzle, {6, kThorough.patience}));
+        const float shortfall = Shortfall(draft.puzzle, Assess(draft.puzzle, kQuick));
         if (shortfall > 0 || shortfall >= limit) return shortfall;
         const float proven = Shortfall(draft.puzzle, Assess(draft.puzzle, kThorough));
         _solves += kThorough.playouts / 8;
@@ -91,9 +119,13 @@ private:
         const int clearing = assessment.best.clearingMoves;
         const int clearingMiss = std::max({0, 2 * rank - clearing, clearing - (2 + 3 * rank)});
         const float leastWinShare = IsHard() ? 0.65f : 0.9f;
-        const bool isBoxIdle = puzzle.woodBox && !(Replay(puzzle, assessment.best.drags)->swept & puzzle.woodBox);
-        return Miss(assessment.best) + static_cast<float>(clearingMiss + 4 * isBoxIdle) +
-               15 * std::max(0.0f, leastWinShare - assessment.winShare);
+        const float miss = Miss(assessment.best) + static_cast<float>(clearingMiss) +
+                           15 * std::max(0.0f, leastWinShare - assessment.winShare);
+
+        // Only a draft that is right in all else is worth the further solving; until then every mechanic counts as idle.
+        const auto idle = std::ranges::count_if(
+            _recipe.mechanics, [&](Mechanic mechanic) { return miss > 0 || IsIdle(mechanic, puzzle, assessment.best); });
+        return miss + 2 * static_cast<float>(idle);
     }
 
     bool IsHard() const { return _recipe.hardness != Hardness::Normal; }

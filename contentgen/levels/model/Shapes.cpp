@@ -36,11 +36,17 @@ CellSet CellsOf(SeatPose pose) {
     return cells;
 }
 
+std::optional<SeatPose> PoseOf(CellSet cells, int shapeId) {
+    if (cells.Count() != std::ssize(SeatShapes()[shapeId])) return std::nullopt;
+    for (Side side : kSides)
+        for (Cell pivot : cells)
+            if (SeatPose pose{shapeId, YawOf(side), pivot}; CellsOf(pose) == cells) return pose;
+    return std::nullopt;
+}
+
 std::optional<SeatPose> PoseOf(CellSet cells) {
     for (int shapeId = 0; shapeId < std::ssize(SeatShapes()); ++shapeId)
-        for (Side side : kSides)
-            for (Cell pivot : cells)
-                if (SeatPose pose{shapeId, YawOf(side), pivot}; CellsOf(pose) == cells) return pose;
+        if (const auto pose = PoseOf(cells, shapeId)) return pose;
     return std::nullopt;
 }
 

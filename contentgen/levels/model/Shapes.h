@@ -28,7 +28,8 @@ engine::Vec2i Turned(engine::Vec2i offset, int yaw);
 /// Empty when the seat would stick out of the largest board.
 CellSet CellsOf(SeatPose pose);
 
-/// The least turned pose that covers exactly these cells; none when no shape does.
+/// The least turned pose of that shape, or of any, that covers exactly these cells; none when there is none.
+std::optional<SeatPose> PoseOf(CellSet cells, int shapeId);
 std::optional<SeatPose> PoseOf(CellSet cells);
 
 }  // namespace contentgen::levels
