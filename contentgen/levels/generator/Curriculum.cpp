@@ -119,7 +119,7 @@ std::vector<Recipe> PlanRecipes() {
                            .outline = outlines.Deal(dice),
                            .pattern = patterns.Deal(dice),
                            .leadShape = kLeadShapes[leadShapes.Deal(dice)],
-.mechanics = MechanicsAt(index, lastUsed, dice),
+                           .mechanics = MechanicsAt(index, lastUsed, dice),
                            .difficulty = DifficultyAt(index),
                            .seed = dice.NextSeed() + (rethrows != kRethrows.end() ? rethrows->second : 0)});
     }

@@ -158,7 +158,8 @@ float Draft::Untidiness() const {
 }
 
 bool Draft::HasLeadShape() const {
-    return std::ranges::any_of(puzzle.seats, [&](const SeatPiece& seat) { return PoseOf(seat.cells, leadShape).has_value(); });
+    return std::ranges::any_of(puzzle.seats,
+                               [&](const SeatPiece& seat) { return PoseOf(seat.cells, leadShape).has_value(); });
 }
 
 CellSet Draft::FindSeatPlace(CellSet room, Dice& dice) const {

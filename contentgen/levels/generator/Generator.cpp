@@ -48,7 +48,8 @@ Puzzle Without(Mechanic mechanic, Puzzle puzzle) {
 bool IsIdle(Mechanic mechanic, const Puzzle& puzzle, const Playout& best) {
     switch (mechanic) {
         case Mechanic::Stone:
-            return std::ranges::none_of(best.drags, [&](const Drag& drag) { return puzzle.seats[drag.seat].IsStone(); });
+            return std::ranges::none_of(best.drags,
+                                        [&](const Drag& drag) { return puzzle.seats[drag.seat].IsStone(); });
         case Mechanic::WoodBox: return !(Replay(puzzle, best.drags)->swept & puzzle.woodBox);
         case Mechanic::Pointer:
         case Mechanic::Freezing:
@@ -122,9 +123,11 @@ private:
         const float miss = Miss(assessment.best) + static_cast<float>(clearingMiss) +
                            15 * std::max(0.0f, leastWinShare - assessment.winShare);
 
-        // Only a draft that is right in all else is worth the further solving; until then every mechanic counts as idle.
-        const auto idle = std::ranges::count_if(
-            _recipe.mechanics, [&](Mechanic mechanic) { return miss > 0 || IsIdle(mechanic, puzzle, assessment.best); });
+        // Only a draft that is right in all else is worth the further solving; until then every mechanic counts as
+        // idle.
+        const auto idle = std::ranges::count_if(_recipe.mechanics, [&](Mechanic mechanic) {
+            return miss > 0 || IsIdle(mechanic, puzzle, assessment.best);
+        });
         return miss + 2 * static_cast<float>(idle);
     }
 
