@@ -73,6 +73,7 @@ TEST(Program, DrawsInAWindowDespiteDamagedFilesAndQuitsOnASignal) {
     EXPECT_THAT(folder.Read("prefs.db.damaged"), StartsWith("This is no database"));
     EXPECT_THAT(folder.Read("prefs.db"), HasSubstr("SaveData"));
     EXPECT_THAT(folder.Read("quarrow.log"), HasSubstr("[error] services.json is ignored"));
+    EXPECT_THAT(folder.Read("quarrow.log"), Not(HasSubstr("Unhandled exception")));
 }
 
 }  // namespace
