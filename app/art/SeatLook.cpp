@@ -3,6 +3,7 @@
 #include "app/art/kit/Badge.h"
 #include "app/art/kit/ContactShadow.h"
 #include "app/art/kit/Materials.h"
+#include "app/art/seat/BareHole.h"
 #include "app/art/seat/Overlays.h"
 #include "app/art/seat/SeatPieces.h"
 #include "app/art/seat/Shell.h"
@@ -28,6 +29,18 @@ Shell MakeRim() {
 Shell MakeOutline() {
     constexpr Color kGlowing{1.5f, 1.5f, 1.5f, 0};
     return {{{0.075f, 0.1f, kGlowing}, {0.07f, 0.36f, kGlowing}, {-0.08f, 0.38f, kGlowing}}, Shell::Middle::Open};
+}
+
+Shell MakeBareHole() {
+    constexpr float kFlat = kPitFloorHeight;
+    return {{{-0.2f, kFlat}, {-0.28f, kFlat}, {-0.34f, kFlat, kPitFloor}}, Shell::Middle::Closed};
+}
+
+void AddBareHole(SceneObject& root, MeshRenderer& model, const Footprint& footprint) {
+    auto& bareHole = root.AddComponent<BareHole>();
+    bareHole.model = model;
+    bareHole.hole = AddModel(root, "Hole", Shared<MakeBareHole>().Over(footprint), model.SharedMaterial());
+    bareHole.hole->SetEnabled(false);
 }
 
 MeshPtr MakeFence() {
@@ -71,7 +84,9 @@ SeatLook AddSeatLook(SceneObject& root, std::span<const Vec2i> cells) {
     std::vector<MeshPart> rim = Shared<MakeRim>().Over(footprint);
     AddRimEmblems(rim, footprint, kRimMiddle, kRimHeight);
     AddPitEmblems(rim, footprint, kPitFloorHeight, kPitFloor);
-    SceneObject& model = AddModel(root, "Model", rim, plastic).Object();
+    MeshRenderer& body = AddModel(root, "Model", rim, plastic);
+    AddBareHole(root, body, footprint);
+    SceneObject& model = body.Object();
     model.AddComponent<ContactShadow>(footprint.CellCenters());
 
     SceneObject& outline = AddModel(model, "Outline", Shared<MakeOutline>().Over(footprint), plastic).Object();

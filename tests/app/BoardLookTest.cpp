@@ -137,6 +137,20 @@ TEST_F(BoardLook, AFallingSettlerIsNeverSeenBelowTheBoard) {
     }
 }
 
+TEST_F(BoardLook, AHiddenSeatLeavesItsHoleButOneNotYetRevealedDoesNot) {
+    constexpr int kDark = 200;
+    Load("| A . r\nA red");
+    board->SetHoleVisibe(true);
+    RunFrames(1);
+    EXPECT_LT(LightAt(studio.Picture(), {0, 0}, 0), kDark);
+
+    board->ClearBoard(false);
+    board->CreateBoard(0);
+    RunFrames(2);
+    ASSERT_FALSE(SeatOf(0).seatModel->IsActiveSelf());
+    EXPECT_GT(LightAt(studio.Picture(), {0, 0}, 0), kDark);
+}
+
 TEST_F(BoardLook, EveryStateThatTheRulesAskForHasAClip) {
     Load("| A . r\nA red");
     const Settler& settler = *board->Settlers().front();
