@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "app/host/BuiltInResources.h"
+#include "app/toolbox/ArtCommands.h"
 #include "engine/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -26,6 +27,7 @@ int RunCommand(int argc, char** argv) {
     CLI::App program("Quarrow's command-line tools");
     program.require_subcommand(1);
     Corvane::Quarrow::Scripts::TarnwickData::AddCheckStagesCommand(program);
+    app::AddArtCommands(program);
 
     bool hasFailed = false;
     Log::SetObserver([&](Log::Level level, std::string_view message) {
