@@ -12,7 +12,7 @@ constexpr Vec2 kPlayAnchor{0.5f, 0.182f};
 constexpr Vec2 kPlaySize{600, 210};
 /// The tree is drawn for numbers of a fixed size, and then made to fit under the top bar.
 constexpr float kTreeScale = 0.86f;
-constexpr float kTreeFoot = 190;
+constexpr float kTreeFoot = 150;
 
 struct Node {
     std::string_view name;

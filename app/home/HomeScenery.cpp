@@ -19,15 +19,11 @@ struct Prop {
 };
 
 constexpr Prop kFarProps[] = {
-    {"Tree", {-470, 400}, 210}, {"Tree", {-310, 372}, 130}, {"Tree", {440, 392}, 190},   {"Tree", {-900, 380}, 180},
-    {"Tree", {800, 370}, 150},  {"Tree", {1180, 340}, 230}, {"Tree", {-1380, 330}, 240},
+{"Tree", {-610, 372}, 150}, {"Tree", {-470, 400}, 210}, {"Tree", {-310, 372}, 130}, {"Tree", {620, 360}, 140}, {"Tree", {440, 392}, 190},
 };
 
 constexpr Prop kNearProps[] = {
-    {"Bush", {-520, 255}, 220},    {"Bush", {310, 290}, 150},       {"Bush", {545, 240}, 200},
-    {"Bush", {-1050, 120}, 280},   {"Bush", {1400, 20}, 320},       {"Flowers", {-440, -300}, 130},
-    {"Flowers", {450, -330}, 150}, {"Flowers", {-500, -450}, 100},  {"Flowers", {-860, -260}, 170},
-    {"Flowers", {940, -160}, 150}, {"Flowers", {-1400, -120}, 150},
+{"Bush", {-520, 255}, 220}, {"Bush", {310, 290}, 150}, {"Bush", {545, 240}, 200}, {"Flowers", {-450, -350}, 130}, {"Flowers", {450, -380}, 150}, {"Flowers", {-490, -480}, 100}, {"Flowers", {-630, 20}, 110}, {"Flowers", {630, -170}, 120},
 };
 
 struct Cloud {
@@ -36,10 +32,7 @@ struct Cloud {
     float driftSeconds;
 };
 
-constexpr Cloud kClouds[] = {
-    {{-330, 640}, 300, 9},  {{350, 790}, 380, 13},   {{-260, 1130}, 240, 11},
-    {{300, 1290}, 300, 10}, {{-1150, 860}, 460, 15}, {{1200, 680}, 400, 12},
-};
+constexpr Cloud kClouds[] = {{{-330, 700}, 300, 9}, {{270, 640}, 300, 13}, {{-60, 1200}, 260, 11}};
 
 ui::Sprite HomeArt(std::string_view name) {
     return ui::Sprite(fmt::format("Art/Home/{}", name));
@@ -76,6 +69,8 @@ void AddHomeScenery(ui::Node parent) {
               {.anchors = {ui::Anchor::kBottomLeft, {1, kHomeCentre.y}},
                .pivot = ui::Anchor::kBottom,
                .size = {0, kHorizon + 20}});
+    const ui::Place clearing{.anchors = {ui::Anchor::kBottom, kHomeCentre}, .pivot = ui::Anchor::kBottom, .size = {1000, 130}};
+    AddImage(parent, "Clearing", HomeArt("Clearing"), clearing).keepsProportions = false;
     AddProps(parent, kNearProps);
 }
 

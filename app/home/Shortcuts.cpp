@@ -67,7 +67,7 @@ void AddSeasonShortcut(UI::MenuUI& menu, ui::Node side) {
 
     season.timeLeftText = shortcut.caption;
     season.currentProgressImage =
-        AddBar(shortcut.button, "Progress", Tone::Green, ui::At(ui::Anchor::kBottom, {0, 70}, {140, 30}));
+        AddBar(shortcut.button, "Progress", Tone::Green, ui::At(ui::Anchor::kBottom, {0, 82}, {136, 30}));
     season.unclaimedCountText =
         AddBadge(shortcut.button, "Unclaimed", Tone::Red, "", ui::At(ui::Anchor::kTopRight, {-14, -14}, {72, 72}));
     Pulse(season.unclaimedCountText->Object().Parent(), 0.12f);

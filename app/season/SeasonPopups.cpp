@@ -31,7 +31,7 @@ Popup AddAnnouncement(UI::MenuUI& menu, std::string name, std::string_view title
 
 UI::LunetStartPopup& AddSeasonStartPopup(UI::MenuUI& menu, UI::Lunet& lunet) {
     const Popup popup = AddAnnouncement(menu, "LunetStartPopup", "New Season!", "ChestGold",
-                                        "Win levels, collect stars and\nclimb a ladder full of rewards!");
+                                        "Win levels, collect stars\nand unlock great rewards!");
     auto& start = popup.root->AddComponent<UI::LunetStartPopup>();
     start.universalUI = menu.universalUI;
     start.menuUI = menu;

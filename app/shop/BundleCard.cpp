@@ -13,6 +13,7 @@ using UI::IAPBundleUI;
 /// The frame's coloured foot, which holds the name and the price, and the cream window above it.
 constexpr float kFootCentre = 92;
 constexpr ui::Insets kWindow{.left = 18, .top = 24, .right = 18, .bottom = 166};
+constexpr Color kNoteColor = Color::Rgb(0xC4CEFF);
 constexpr float kPriceHeight = 116;
 /// The cell of the premium pass shows itself three times as large as it is.
 constexpr float kPremiumCellShare = 1.0f / 3;
@@ -81,7 +82,7 @@ void AddBuyButton(IAPBundleUI& card, const ui::Place& place) {
 
 IAPBundleUI& AddBundleCard(ui::Node parent, std::string_view productId, const ui::Place& place) {
     const auto [card, window] = AddFramedCard(parent, productId, place);
-    const ui::Place mainPlace = ui::At(ui::Anchor::kLeft, {132, 10}, {196, 196});
+    const ui::Place mainPlace = ui::At(ui::Anchor::kLeft, {132, 18}, {184, 184});
     AddIcon(window, "Rays", ui::At(ui::Anchor::kLeft, {132, 0}, {250, 250})).color = theme::kGold;
     AddMainReward(card, window, mainPlace, 66);
 
@@ -108,6 +109,12 @@ IAPBundleUI& AddSmallBundleCard(ui::Node parent, std::string_view productId, con
     return card;
 }
 
+void AddNoChargeNote(ui::Node parent, const ui::Place& place) {
+    ui::Text& note = AddLabel(parent, "Note", "Prices are for show: nothing is charged.", 36, place);
+    note.color = kNoteColor;
+    note.outline = {};
+}
+
 IAPBundleUI& AddBundleShowcase(ui::Node parent, std::string_view productId, std::string_view pitch) {
     IAPBundleUI& card = AddBareCard(parent, productId, ui::Fill());
     const Vec2 prize(0, -205);
@@ -121,6 +128,7 @@ IAPBundleUI& AddBundleShowcase(ui::Node parent, std::string_view productId, std:
     if (hasExtras) AddExtras(card, card, ui::At(ui::Anchor::kBottom, {0, 316}, {730, 200}));
     AddBuyButton(card, ui::At(ui::Anchor::kBottom, {0, 112}, {480, 164}));
     Pulse(card.priceText->Object().Parent(), 0.04f);
+    AddNoChargeNote(card, ui::At(ui::Anchor::kBottom, {0, -110}, {800, 50}));
     return card;
 }
 

@@ -16,6 +16,9 @@ UI::IAPBundleUI& AddBundleCard(ui::Node parent, std::string_view productId,
 UI::IAPBundleUI& AddSmallBundleCard(ui::Node parent, std::string_view productId,
                                     const ui::Place& place = ui::Centered({312, 430}));
 
+/// A small line for a dark background, which says that no money changes hands.
+void AddNoChargeNote(ui::Node parent, const ui::Place& place);
+
 /// A frameless card of about 800 by 900 for a popup of its own, with `pitch` below the main reward.
 UI::IAPBundleUI& AddBundleShowcase(ui::Node parent, std::string_view productId, std::string_view pitch);
 

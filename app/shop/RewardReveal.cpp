@@ -12,12 +12,14 @@ constexpr int kSlotCount = 9;
 constexpr float kSlotSpacing = 110;
 /// Three full slots to a row.
 constexpr Vec2 kGridSize{3 * 180 + 2 * kSlotSpacing + 1, 800};
-constexpr Color kShade = Color::Rgb(0x16124A, 0.96f);
+constexpr Color kShadeTop = Color::Rgb(0x2B1E86);
+constexpr Color kShadeBottom = Color::Rgb(0x4A1C94);
+constexpr Color kLight = Color::Rgb(0xB987FF, 0.6f);
 
 /// It is a share of its slot, so it grows with that.
 void BuildCell(SceneObject& cell) {
     ui::SetPlace(cell, {.anchors = {Vec2(0.14f), Vec2(0.86f)}});
-    AddIcon(cell, "Glow", {.anchors = {Vec2(-0.35f), Vec2(1.35f)}}).color = theme::kGold.WithAlpha(0.55f);
+    AddIcon(cell, "Glow", {.anchors = {Vec2(-0.35f), Vec2(1.35f)}}).color = kWhite.WithAlpha(0.45f);
     MakeRewardCell(cell, 44);
 }
 
@@ -30,10 +32,12 @@ Template SparkleBurst(float reach) {
 UI::IAPSuccessPanel& AddRewardReveal(ui::Node parent) {
     const Overlay overlay = AddOverlay(parent, "IAPSuccessPanel");
     overlay.root->AddComponent<ui::Canvas>(SortOrder::kRewardReveal);
-    overlay.blocker->color = kShade;
+    overlay.blocker->color = kShadeTop;
+    overlay.blocker->bottomColor = kShadeBottom;
     auto& reveal = overlay.root->AddComponent<UI::IAPSuccessPanel>();
 
-    AddRays(overlay.panel, ui::Centered({1500, 1500}), theme::kGold.WithAlpha(0.4f));
+    AddRays(overlay.panel, ui::Centered({1500, 1500}), kLight);
+    AddIcon(overlay.panel, "Glow", ui::Centered({900, 900})).color = kLight;
     AddTwinkles(overlay.panel, ui::Centered({}), 480);
     AddRibbon(overlay.panel, "Ribbon", Tone::Orange, "Rewards", ui::At({0, 570}, {820, 200}));
     reveal.thanksText = AddLabel(overlay.panel, "thanksText", "Thank you!", 68, ui::At({0, 410}, {800, 100})).Object();

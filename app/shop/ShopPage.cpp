@@ -12,7 +12,6 @@ constexpr Color kWallTop = Color::Rgb(0x343C9C);
 constexpr Color kWallBottom = Color::Rgb(0x5560CC);
 constexpr Color kRoofTop = Color::Rgb(0x5E9BFA);
 constexpr Color kRoofBottom = Color::Rgb(0x3C6FE4);
-constexpr Color kNoteColor = Color::Rgb(0xC4CEFF);
 constexpr float kRoofHeight = 196;
 constexpr float kAwningHeight = 150;
 constexpr float kSpacing = 22;
@@ -48,9 +47,7 @@ UI::ShopTab& AddShopPage(ui::Node page) {
         AddScrollList(shop, "List", kSpacing, between, {.top = kAwningHeight / 2, .bottom = 100}).content;
     AddRoof(shop);
 
-    ui::Text& note = AddLabel(list, "Note", "Prices are for show: nothing is charged.", 36, ui::Centered({900, 50}));
-    note.color = kNoteColor;
-    note.outline = {};
+    AddNoChargeNote(list, ui::Centered({900, 50}));
 
     const ui::LayoutGroup& offers = AddShelf(list, "Offers");
     AddBundleCard(offers, UI::Products::kStarter);
