@@ -65,7 +65,7 @@ void AddLevelTree(UI::MenuUI& menu, ui::Node page) {
 
     AddImage(tree, "PathEdge", {}, ui::At({0, 0}, {44, 740}), theme::kNavy.WithAlpha(0.25f));
     AddImage(tree, "Path", {}, ui::At({0, 0}, {30, 740}));
-    AddRays(tree, ui::At(ui::Anchor::kBottom, {0, 140}, {620, 620}), kWhite.WithAlpha(0.8f));
+    AddRays(tree, ui::At(ui::Anchor::kBottom, {0, 170}, {540, 540}), kWhite.WithAlpha(0.8f));
     menu.currentLevelBox = AddLevelBox(tree, {"currentLevelBox", 140, {340, 280}}, 52, 0);
     menu.nextLevelBox = AddLevelBox(tree, {"nextLevelBox", 408, {264, 208}}, 42, 0.08f);
     menu.nextNextLevelBox = AddLevelBox(tree, {"nextNextLevelBox", 632, {244, 192}}, 40, 0.16f);

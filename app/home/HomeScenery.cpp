@@ -19,11 +19,14 @@ struct Prop {
 };
 
 constexpr Prop kFarProps[] = {
-{"Tree", {-610, 372}, 150}, {"Tree", {-470, 400}, 210}, {"Tree", {-310, 372}, 130}, {"Tree", {620, 360}, 140}, {"Tree", {440, 392}, 190},
+    {"Tree", {-610, 372}, 150}, {"Tree", {-470, 400}, 210}, {"Tree", {-310, 372}, 130},
+    {"Tree", {620, 360}, 140},  {"Tree", {440, 392}, 190},
 };
 
 constexpr Prop kNearProps[] = {
-{"Bush", {-520, 255}, 220}, {"Bush", {310, 290}, 150}, {"Bush", {545, 240}, 200}, {"Flowers", {-450, -350}, 130}, {"Flowers", {450, -380}, 150}, {"Flowers", {-490, -480}, 100}, {"Flowers", {-630, 20}, 110}, {"Flowers", {630, -170}, 120},
+    {"Bush", {-520, 255}, 220},     {"Bush", {310, 290}, 150},     {"Bush", {545, 240}, 200},
+    {"Flowers", {-450, -350}, 130}, {"Flowers", {450, -380}, 150}, {"Flowers", {-490, -480}, 100},
+    {"Flowers", {-630, 20}, 110},   {"Flowers", {630, -170}, 120},
 };
 
 struct Cloud {
@@ -32,7 +35,7 @@ struct Cloud {
     float driftSeconds;
 };
 
-constexpr Cloud kClouds[] = {{{-330, 700}, 300, 9}, {{270, 640}, 300, 13}, {{-60, 1200}, 260, 11}};
+constexpr Cloud kClouds[] = {{{-330, 700}, 300, 9}, {{270, 640}, 300, 13}, {{-60, 1290}, 260, 11}};
 
 ui::Sprite HomeArt(std::string_view name) {
     return ui::Sprite(fmt::format("Art/Home/{}", name));
@@ -69,7 +72,8 @@ void AddHomeScenery(ui::Node parent) {
               {.anchors = {ui::Anchor::kBottomLeft, {1, kHomeCentre.y}},
                .pivot = ui::Anchor::kBottom,
                .size = {0, kHorizon + 20}});
-    const ui::Place clearing{.anchors = {ui::Anchor::kBottom, kHomeCentre}, .pivot = ui::Anchor::kBottom, .size = {1000, 130}};
+    const ui::Place clearing{
+        .anchors = {ui::Anchor::kBottom, kHomeCentre}, .pivot = ui::Anchor::kBottom, .size = {1000, 130}};
     AddImage(parent, "Clearing", HomeArt("Clearing"), clearing).keepsProportions = false;
     AddProps(parent, kNearProps);
 }

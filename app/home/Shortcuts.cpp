@@ -78,7 +78,7 @@ void AddCommunityButton(ui::Node side) {
     auto& community = shortcut.button.button->Object().AddComponent<UI::FacebookBtn>();
     shortcut.button.OnClick(community, &UI::FacebookBtn::OnClick);
     community.likeText = shortcut.caption;
-    ui::Image& coin = AddIcon(shortcut.button, "Coin", ui::At(ui::Anchor::kTopLeft, {14, -14}, {84, 84}));
+    ui::Image& coin = AddIcon(shortcut.button, "Coin", ui::At(ui::Anchor::kTopRight, {-14, -14}, {84, 84}));
     AddLabel(coin, "Amount", fmt::format("+{}", UI::kCommunityReward), 38, ui::Inset(-10));
     community.claimCoin = coin.Object();
 }

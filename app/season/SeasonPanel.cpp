@@ -47,20 +47,20 @@ void AddStageProgress(Lunet& lunet, ui::Node header) {
 
 SceneObject& AddTrackName(ui::Node header, std::string name, std::string_view icon, std::string_view label, float x) {
     const ui::LayoutGroup& row = AddRow(header, std::move(name), 18, FromTop({x, -692}, {440, 130}));
-    AddIcon(row, icon, ui::Centered({128, 128}));
-    AddLabel(row, "Label", label, 60, ui::Centered({0, 100}));
+    AddIcon(row, icon, ui::Centered({116, 116}));
+    AddLabel(row, "Label", label, 54, ui::Centered({0, 100}));
     return row.Object();
 }
 
 void AddBonusBank(Lunet& lunet) {
-    lunet.bonusBank = AddImage(lunet.contentBox, "bonusBank", {}, ui::Centered({1440, 520}), kVault).Rect();
+    lunet.bonusBank = AddImage(lunet.contentBox, "bonusBank", {}, ui::Centered({1440, 560}), kVault).Rect();
     const ui::Image& card =
-        AddImage(lunet.bonusBank, "Card", theme::Chrome("Card", Tone::Orange), ui::At({0, -6}, {1000, 460}));
-    AddIcon(card, "Bank", ui::At({-310, 16}, {270, 270}));
-    AddLabel(card, "Title", "Bonus Bank", 68, ui::At({140, 128}, {580, 90}));
+        AddImage(lunet.bonusBank, "Card", theme::Chrome("Card", Tone::Orange), ui::At({0, -6}, {1000, 500}));
+    AddIcon(card, "Bank", ui::At({-316, -22}, {250, 250}));
+    AddLabel(card, "Title", "Bonus Bank", 68, ui::At({0, 190}, {580, 90}));
     AddBodyText(card, "About", "100 coins for every 10 extra stars.\nPremium collects them at the end.", 36,
-                ui::At({140, 30}, {600, 110}));
-    lunet.bonusBankCoinFill = AddBar(card, "Bank", Tone::Orange, ui::At({140, -86}, {560, 76}));
+                ui::At({130, 44}, {600, 110}));
+    lunet.bonusBankCoinFill = AddBar(card, "Bank", Tone::Orange, ui::At({130, -84}, {560, 76}));
     lunet.bonusBankCoinCountText =
         AddLabel(lunet.bonusBankCoinFill->Object().Parent(), "bonusBankCoinCountText", "", 44);
 }

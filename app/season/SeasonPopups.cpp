@@ -43,7 +43,7 @@ UI::LunetStartPopup& AddSeasonStartPopup(UI::MenuUI& menu, UI::Lunet& lunet) {
 
 UI::LunetEndPopup& AddSeasonEndPopup(UI::MenuUI& menu) {
     const Popup popup = AddAnnouncement(menu, "LunetEndPopup", "Season Over", "Trophy",
-                                        "Well played! Any rewards that\nyou left behind are yours now.");
+                                        "Well played! Any reward\nyou left behind is yours.");
     auto& end = popup.root->AddComponent<UI::LunetEndPopup>();
     end.universalUI = menu.universalUI;
     end.menuUI = menu;

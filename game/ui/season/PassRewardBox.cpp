@@ -58,6 +58,7 @@ void PassRewardBox::OnClaim() {
     _lunet->ShowCurrencyBox(true);
     _status.isClaimed = true;
     _status.isReadyToClaim = false;
+    chestPreviewPanel->SetActive(false);
     ShowStatus();
 
     Global& global = *Global::Instance();
