@@ -66,6 +66,7 @@ BoosterButton& AddBooster(UI::GameplayUI& hud, int index) {
     booster.shouldBeLockedWhenUsingOtherBooster = index != kFreezeIndex;
     booster.unlockedSprite = theme::Icon(item);
     booster.lockedSprite = theme::Icon(item + "Locked");
+    AddIcon(button, "Glow", ui::At(kIconCenter, {190, 190}));
     booster.icon = AddIcon(button, item, ui::At(kIconCenter, {146, 146}));
     AddCues(booster);
     AddStock(booster);

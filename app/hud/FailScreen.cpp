@@ -38,7 +38,7 @@ void AddContinueView(FailPanel& panel, ui::Node parent) {
         AddCard(panel.continuePopup, "Card", {.title = "Keep going?", .size = {820, 740}, .position = {0, 160}});
     AddCloseButton(card, "OnGiveUp").OnClick(panel, &FailPanel::OnGiveUp);
 
-    ui::Image& clock = AddPrize(card.body, "Clock", {0, 186}, 280);
+    ui::Image& clock = AddPrize(card.body, "Clock", {0, 176}, 270);
     panel.addTimeText =
         AddBadge(clock, "addTimeText", Tone::Green, "", ui::At(ui::Anchor::kBottomRight, {20, 50}, {200, 104}));
     panel.desText = AddBodyText(card.body, "desText", "", 52, ui::At({0, -56}, {560, 150}));

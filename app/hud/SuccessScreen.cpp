@@ -6,8 +6,8 @@
 namespace app {
 namespace {
 
-constexpr Vec2 kCardSize{820, 900};
-constexpr Vec2 kCardPosition{0, -190};
+constexpr Vec2 kCardSize{820, 820};
+constexpr Vec2 kCardPosition{0, -180};
 constexpr Vec2 kButtonSize{356, 176};
 constexpr Color kSilhouette = Color::Rgb(0x2A2460);
 
@@ -69,8 +69,8 @@ void AddSuccessScreen(UI::GameplayUI& hud) {
     PopIn(card.frame);
     AddTitles(panel, card);
 
-    ui::LayoutGroup& column = AddColumn(card.body, "Content", 56);
-    panel.rankingText = AddBodyText(column, "rankingText", "", 54, ui::Centered({560, 0}));
+    ui::LayoutGroup& column = AddColumn(card.body, "Content", 48);
+    panel.rankingText = AddBodyText(column, "rankingText", "", 50, ui::Centered({600, 0}));
     AddFeatureProgress(panel, column);
     AddCollectButtons(panel, column);
     hud.successPanel = panel;

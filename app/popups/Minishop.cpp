@@ -22,7 +22,8 @@ void AddHeader(UI::MinishopPanel& shop, ui::Node parent) {
 void AddMinishop(UI::UniversalUI& universalUI) {
     const Overlay overlay = AddOverlay(universalUI, "MinishopPanel");
     // It stands over another popup, which would show between its cards.
-    overlay.blocker->color.a = 1;
+    overlay.blocker->color = Color::Rgb(0x3A45A8);
+    overlay.blocker->bottomColor = theme::kNavy;
     auto& shop = overlay.root->AddComponent<UI::MinishopPanel>();
     shop.universalUI = universalUI;
 

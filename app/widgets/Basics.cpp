@@ -32,7 +32,8 @@ ui::Text& AddBodyText(ui::Node parent, std::string name, std::string_view text, 
                       const ui::Place& place) {
     ui::Text& body = AddLabel(parent, std::move(name), text, fontSize, place);
     body.color = theme::kInk;
-    body.accentOutline = std::exchange(body.outline, {});
+    body.outline = {};
+    body.accentOutline = {theme::kNavy, 0.07f, 0.03f};
     body.wraps = true;
     return body;
 }

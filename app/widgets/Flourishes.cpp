@@ -47,7 +47,7 @@ ui::Image& AddRays(ui::Node parent, const ui::Place& place, Color color) {
 ui::Image& AddPrize(ui::Node parent, std::string_view icon, Vec2 position, float size) {
     ui::Rect& prize = ui::AddRect(parent, "Prize", ui::At(position, Vec2(size)));
     PopIn(prize, 0.1f);
-    AddRays(prize, ui::Inset(-size * 0.4f));
+    AddRays(prize, ui::Inset(-size * 0.32f));
     ui::Image& picture = AddImage(prize, "Icon", theme::Icon(icon));
     AddTwinkles(prize, ui::Centered({}), size * 0.75f);
     return picture;

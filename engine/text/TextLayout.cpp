@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kLineHeight = 1.2f;  // in ems
 constexpr float kSmallestScale = 0.05f;
-constexpr int kShrinkSteps = 10;
+constexpr int kBisectionSteps = 10;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kFitTolerance = 1.0001f;  // a box made from a text's own size must hold it despite rounding
 
@@ -91,20 +91,30 @@ Block BreakLines(std::span<const Item> items, const LayoutOptions& options, floa
     return BreakLines(items, options.wrap ? Room(options, scale).x : kUnlimited);
 }
 
+/// Closes in on the last value that `holds` on the way from `good` to `bad`.
+float Bisect(float good, float bad, const auto& holds) {
+    for (int step = 0; step < kBisectionSteps; ++step) {
+        const float middle = (good + bad) / 2;
+        (holds(middle) ? good : bad) = middle;
+    }
+    return good;
+}
+
+/// The same number of lines at the least width, so that no single word is left over for the last.
+Block Balanced(std::span<const Item> items, const Block& block) {
+    const auto isAsGood = [&](float width) {
+        const Block narrower = BreakLines(items, width);
+        return !narrower.splitsAWord && narrower.size.y <= block.size.y;
+    };
+    return BreakLines(items, Bisect(block.size.x * kFitTolerance, 0, isAsGood));
+}
+
 float LargestScaleThatFits(std::span<const Item> items, const LayoutOptions& options) {
     const auto fits = [&](float scale) {
         const Block block = BreakLines(items, options, scale);
         return !block.splitsAWord && glm::all(glm::lessThanEqual(block.size, Room(options, scale)));
     };
-    if (fits(1)) return 1;
-
-    float fitting = kSmallestScale;
-    float tooLarge = 1;
-    for (int step = 0; step < kShrinkSteps; ++step) {
-        const float middle = (fitting + tooLarge) / 2;
-        (fits(middle) ? fitting : tooLarge) = middle;
-    }
-    return fitting;
+    return fits(1) ? 1 : Bisect(kSmallestScale, 1, fits);
 }
 
 void Place(const Line& line, Vec2 leftMiddle, TextLayout& layout) {
@@ -123,7 +133,8 @@ void Place(const Line& line, Vec2 leftMiddle, TextLayout& layout) {
 TextLayout LayOut(std::span<const Run> runs, const LayoutOptions& options) {
     const std::vector<Item> items = Shape(runs);
     const float scale = options.shrinkToFit ? LargestScaleThatFits(items, options) : 1;
-    const Block block = BreakLines(items, options, scale);
+    Block block = BreakLines(items, options, scale);
+    if (options.wrap && options.align.x == 0.5f && block.lines.size() > 1) block = Balanced(items, block);
 
     TextLayout layout{.size = block.size * scale,
                       .end = options.box * options.align,

@@ -33,7 +33,8 @@ struct TextLayout {
     float scale = 1;  ///< Below 1 when the text had to shrink.
 };
 
-/// Sets text into a box. Capitals and digits are centred on their line, so a label looks centred on its button.
+/// Sets text into a box; centred lines are broken as evenly as they can be.
+/// Capitals and digits are centred on their line, so a label looks centred on its button.
 TextLayout LayOut(std::span<const Run> runs, const LayoutOptions& options);
 
 }  // namespace engine::text

@@ -25,7 +25,7 @@ TEST(RichText, AcceptsUnclosedAndMisNestedTagsAndLeavesTheRestAsText) {
     for (const auto& [markup, runs] : cases) EXPECT_EQ(ParseRichText(markup, 40), runs) << markup;
 }
 
-TEST(TextLayout, WrapsAtBlanksAndCentresEachLine) {
+TEST(TextLayout, WrapsAtBlanksIntoEvenCentredLines) {
     const float word = Set("keep", {}).size.x;
     const TextLayout layout = Set("keep keep keep", {.box = {word * 2.5f, 0}, .wrap = true});
 
@@ -34,6 +34,9 @@ TEST(TextLayout, WrapsAtBlanksAndCentresEachLine) {
     const PlacedGlyph& lastWord = layout.glyphs[8];
     EXPECT_NEAR(lastWord.pen.x, word * 0.75f, 0.5f);
     EXPECT_LT(lastWord.pen.y, layout.glyphs[0].pen.y);
+
+    const TextLayout even = Set("keep keep keep keep", {.box = {word * 3.7f, 0}, .wrap = true});
+    EXPECT_EQ(even.glyphs[8].pen.x, even.glyphs[0].pen.x) << "two words a line, not three and one";
 }
 
 TEST(TextLayout, ShrinksNoMoreThanItMustAndRatherThanSplitAWord) {

@@ -6,10 +6,11 @@
 
 namespace testing {
 
-/// A level that has just begun for a player with the given members.
+/// A level that has just begun for a player with the given members, who also has the 400 starting coins.
 class HudScenario : public LevelScenario {
 public:
-    explicit HudScenario(std::string_view player, const Scripts::LevelData& level = Lasting(60)) : LevelScenario(level) {
+    explicit HudScenario(std::string_view player, const Scripts::LevelData& level = Lasting(60))
+        : LevelScenario(level) {
         SeedPlayer(player);
         StartLevel();
     }

@@ -74,7 +74,7 @@ TEST(Hud, PickingATargetDarkensTheRestAndACancelBringsAllBack) {
 }
 
 TEST(Hud, ARestartAsksForOneLifeOnceButNeverForTheLast) {
-    HudScenario game(R"({"lifeInfo": {"life": 2}})");
+    HudScenario game(R"({"lifeInfo": {"life": 2, "regenLifeTimer": 1500}})");
     game.Tap("replayButton");
     game.Tap("LifeLostWarningPopup/Close");
     game.Tap("replayButton");
@@ -89,18 +89,18 @@ TEST(Hud, ItsButtonsRestBetweenTheClearAndTheSuccessPanel) {
     HudScenario game(R"({"lifeInfo": {"infiniteLifeTime": 900}, "boosterUnlocked": [true, true, true]})");
     game.Win();
     game.WaitUntil("the clear", [&] { return game.Hud().gameManager->GameEnded(); });
-    for (const char* button : {"replayButton", "settingButton", "ActivateBooster0"}) game.TapAt(game.FindControl(button).value());
+    for (const char* button : {"replayButton", "settingButton", "ActivateBooster0"})
+        game.TapAt(game.FindControl(button).value());
     game.WaitForControl("collectBtn", 3);
 }
 
 TEST(Hud, AWinThatCompletesUnderTheRestartWarningIsKept) {
-    HudScenario game("{}");
+    HudScenario game(R"({"boosterUnlocked": [true, true, true], "boosterOwned": [0, 1, 0]})");
     game.finger.Drag(0, {{4, 2}});
-    game.finger.PickUp(1);
-    game.finger.Lead({{4, 0}});
-    game.finger.Release();
+    game.Tap("ActivateBooster1");
+    game.finger.Tap({4, 0});
     game.Tap("replayButton");
-    game->Step(3);
+    game->Step(5);
 
     game.Tap("OnOk");
     game.WaitForControl("collectBtn", 3);
@@ -119,11 +119,11 @@ TEST(Hud, ARestartOrAQuitClosesAFailPanelThatOpenedUnderItsWarning) {
         EXPECT_FALSE(game.Hud().failPanel->Object().IsActiveSelf());
     };
 
-    game.StartCountdown();
+    game.finger.Drag(0, {{2, 2}});
     game.Tap("replayButton");
     confirmAfterTheBomb();
 
-    game.StartCountdown();
+    game.finger.Drag(0, {{2, 2}});
     game.Tap("settingButton");
     game.Tap("ReturnHome");
     confirmAfterTheBomb();

@@ -13,7 +13,7 @@ namespace {
 using namespace testing;
 
 TEST(BoosterPopup, ADoubleTapBuysOnePackWhichAQuitInMidFlightKeeps) {
-    HudScenario game(R"({"boosterUnlocked": [true, true, true], "coinInfo": {"earnedCoin": 5000}})");
+    HudScenario game(R"({"boosterUnlocked": [true, true, true], "coinInfo": {"earnedCoin": 4600}})");
     game.Tap("ActivateBooster2");
     game.DoubleTap("OnBuy");
     EXPECT_EQ(game.Player().boosterOwned[2], 0);
@@ -24,7 +24,7 @@ TEST(BoosterPopup, ADoubleTapBuysOnePackWhichAQuitInMidFlightKeeps) {
 }
 
 TEST(BoosterPopup, APackThatLandsInTheNextAttemptIsCreditedButNotUsed) {
-    HudScenario game(R"({"boosterUnlocked": [true, true, true], "coinInfo": {"earnedCoin": 5000},
+    HudScenario game(R"({"boosterUnlocked": [true, true, true], "coinInfo": {"earnedCoin": 4600},
                          "lifeInfo": {"infiniteLifeTime": 900}})");
     game.Tap("ActivateBooster1");
     game.Tap("OnBuy");
@@ -51,11 +51,13 @@ TEST(BoosterPopup, HoldsTheCountdownAlsoWhileTheMiniShopStandsOverIt) {
 }
 
 TEST(LivesPopup, SellsOneLifeForAnAdOrAllForCoinsAndNothingToAFullHeart) {
-    HudScenario game(R"({"currentLevel": 6, "lifeInfo": {"life": 2}, "coinInfo": {"earnedCoin": 2000}})");
+    HudScenario game(
+        R"({"currentLevel": 6, "lifeInfo": {"life": 2, "regenLifeTimer": 1500}, "coinInfo": {"earnedCoin": 1600}})");
     std::string outcomes;
     const auto open = [&] {
         game->Step(1);
-        game.Hud().universalUI->addMoreLivesPopup->Init([&] { outcomes += "ok "; }, [&] { outcomes += "cancel "; }, false);
+        game.Hud().universalUI->addMoreLivesPopup->Init([&] { outcomes += "ok "; }, [&] { outcomes += "cancel "; },
+                                                        false);
     };
 
     open();
@@ -132,7 +134,8 @@ TEST(StarPanel, AsksForFeedbackBelowFiveStarsAndMakesWayForTheNextPopup) {
     popups.RequestShowPopup(popups.rateBox);
     popups.challengeUnlockPopup->Init();
 
-    for (const auto& [star, title] : {std::pair{"SetStar3", "Feedback"}, {"SetStar5", "Awesome!"}, {"SetStar1", "Awesome!"}}) {
+    for (const auto& [star, title] :
+         {std::pair{"SetStar3", "Feedback"}, {"SetStar5", "Awesome!"}, {"SetStar1", "Awesome!"}}) {
         game.Tap(star);
         game->Step(1);
         EXPECT_TRUE(game.Shows(title)) << star;

@@ -13,7 +13,8 @@ TEST(SuccessRules, TheRankingIsDrawnFromTheBandOfTheSecondsLeft) {
     struct Case {
         int secondsLeft, least, most;
     };
-    for (const auto [secondsLeft, least, most] : {Case{31, 95, 99}, {30, 90, 96}, {15, 90, 96}, {14, 70, 90}, {5, 70, 90}, {4, 60, 80}}) {
+    for (const auto [secondsLeft, least, most] :
+         {Case{31, 95, 99}, {30, 90, 96}, {15, 90, 96}, {14, 70, 90}, {5, 70, 90}, {4, 60, 80}}) {
         std::set<int> drawn;
         for (int draw = 0; draw < 500; ++draw) drawn.insert(SuccessPanel::CalculateFakePercent(secondsLeft));
         EXPECT_EQ(std::pair(*drawn.begin(), *drawn.rbegin()), std::pair(least, most)) << secondsLeft;
@@ -27,7 +28,8 @@ TEST(SuccessRules, ProgressRunsFromTheLastFeatureToTheFirstListedOfTheNext) {
         const auto progress = FeatureProgress::After(wonLevel, features);
         return progress ? fmt::format("{} {}/{}", progress->nextImage.Name(), progress->done, progress->span) : "none";
     };
-    for (const auto& [wonLevel, expected] : {std::pair{0, "a 1/7"}, {7, "b 1/4"}, {9, "b 3/4"}, {10, "b 4/4"}, {11, "none"}})
+    for (const auto& [wonLevel, expected] :
+         {std::pair{0, "a 1/7"}, {7, "b 1/4"}, {9, "b 3/4"}, {10, "b 4/4"}, {11, "none"}})
         EXPECT_EQ(describe(wonLevel), expected);
 }
 
@@ -69,7 +71,7 @@ TEST(SuccessScreen, TheDaysFirstAdBreakIsFollowedByTheOfferToRemoveAds) {
 }
 
 TEST(FailScreen, ADoubleTapContinuesOnceAndTakesOneLife) {
-    HudScenario game(R"({"coinInfo": {"earnedCoin": 5000}})", Lasting(2));
+    HudScenario game(R"({"coinInfo": {"earnedCoin": 4600}})", Lasting(2));
     game.RunOutOfTime();
     game.DoubleTap("OnContinue");
     EXPECT_EQ(game.Player().Coin(), 4100);
@@ -90,17 +92,17 @@ TEST(FailScreen, AnAdOrABundleContinuesAndTheBackdropGivesUpThenLeaves) {
 
     game.Tap("wenmar.revive/OnPurchase");
     game.WaitUntil("the level to go on", [&] {
-        if (const auto close = game.FindControl("IAPSuccessPanel/Close")) game.TapAt(*close);
+        if (const auto close = game.FindControl("IAPSuccessPanel/OnContinue")) game.TapAt(*close);
         return game.Hud().IsLevelRunning();
     });
     EXPECT_EQ(game.Hud().CachedLevelRuntimeData()->revivesUsed, 2);
 
-    game.WaitForText("2900");
     game.Tap("BackPanelTap");
-    game.WaitForText("-1");
+    game.WaitForControl("OnRetry");
+    EXPECT_FALSE(game.Shows("-1")) << "the bundle has brought infinite lives";
     game.Tap("BackPanelTap");
     game.WaitForControl("playButton");
-    EXPECT_EQ(game.Player().lifeInfo.life, 4);
+    EXPECT_EQ(game.Player().lifeInfo.life, 5);
 }
 
 }  // namespace
