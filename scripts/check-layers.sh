@@ -12,6 +12,7 @@ layers=(
     telemetry
     sdk/ads
     sdk/gameserver
+    game
     game/gameplay/level
     game/data
     game/gameplay

@@ -14,13 +14,13 @@ struct Letter {
 };
 
 constexpr std::array<Letter, 7> kLetters{{
-    {"Q", -368, 245, 0xFFD12E},
-    {"u", -206, 218, 0xFF8624},
-    {"a", -76, 218, 0xFF5A68},
-    {"r", 36, 218, 0xFF86C8},
-    {"r", 130, 218, 0xB57BFF},
-    {"o", 236, 218, 0x45CFF5},
-    {"w", 382, 218, 0xA6E22E},
+    {"Q", -378, 245, 0xFFD12E},
+    {"u", -216, 218, 0xFF8624},
+    {"a", -86, 218, 0xFF5A68},
+    {"r", 26, 218, 0xFF86C8},
+    {"r", 120, 218, 0xB57BFF},
+    {"o", 226, 218, 0x45CFF5},
+    {"w", 372, 218, 0xA6E22E},
 }};
 
 /// The word is bent like a rainbow: this far down at its ends, whose letters lean outward.

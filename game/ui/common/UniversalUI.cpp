@@ -59,6 +59,8 @@ void UniversalUI::ShowCurrencyBox(bool show, bool canDirectToShop) {
 void UniversalUI::Fields(FieldTable& table) {
     table.AddOptional("currencyBox", currencyBox);
     table.AddOptional("coinBox", coinBox);
+    ENGINE_FIELDS(table, lifeLostWarningPopup, addMoreLivesPopup, settingsPanel, addMoreBoosterPopup, miniShopPanel,
+                  rateBox, challengeUnlockPopup, removeAds2SalePack, starterSalePack);
 }
 
 }  // namespace Corvane::Quarrow::Scripts::UI
