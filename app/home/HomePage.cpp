@@ -1,5 +1,7 @@
 #include "app/home/HomePage.h"
 
+#include <tuple>
+
 #include "app/home/HomeScenery.h"
 #include "app/widgets/Widgets.h"
 #include "engine/ui/Clip.h"
@@ -36,11 +38,12 @@ UI::LevelTreeLevelBox& AddLevelBox(ui::Node tree, const Node& node, float captio
     return box;
 }
 
-UI::MenuUI::PlaySkin AddPlaySkin(ui::Node button, std::string name, Tone tone) {
+/// Gives the skin's object and image, its released and pressed pictures, and its label.
+auto AddPlaySkin(ui::Node button, std::string name, Tone tone) {
     const ui::Sprite sprite = theme::Chrome("Button", tone);
     ui::Image& image = AddImage(button, std::move(name), sprite);
     const ui::Text& label = AddLabel(image, "Label", "Play", 108, ui::Fill({.bottom = 30}));
-    return {image.Object(), image, sprite, ui::Sprite(sprite.Name() + "Pressed"), label.Rect()};
+    return std::tuple(Ref(image.Object()), Ref(image), sprite, ui::Sprite(sprite.Name() + "Pressed"), Ref(label.Rect()));
 }
 
 void AddShine(ui::Node button) {
@@ -79,8 +82,9 @@ void AddPlayButton(UI::MenuUI& menu, ui::Node page) {
     PopIn(button);
     menu.playButton = button;
     menu.playBtn = button;
-    menu.playSkins = {AddPlaySkin(button, "Normal", Tone::Green), AddPlaySkin(button, "Hard", Tone::Red),
-                      AddPlaySkin(button, "SuperHard", Tone::Purple)};
+    std::tie(menu.normalPlayBtnVisual, menu.normalPlayBtnImage, menu.normalBtnSprite, menu.normalBtnSpritePressed, menu.text1) = AddPlaySkin(button, "Normal", Tone::Green);
+    std::tie(menu.hardPlayBtnVisual, menu.hardPlayBtnImage, menu.hardBtnSprite, menu.hardBtnSpritePressed, menu.text2) = AddPlaySkin(button, "Hard", Tone::Red);
+    std::tie(menu.superHardPlayBtnVisual, menu.superHardPlayBtnImage, menu.superHardBtnBtnSprite, menu.superHardBtnBtnSpritePressed, menu.text3) = AddPlaySkin(button, "SuperHard", Tone::Purple);
     AddShine(button);
 }
 

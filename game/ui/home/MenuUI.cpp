@@ -31,15 +31,15 @@ constexpr float kPressedLabelDrop = 10;
 }  // namespace
 
 void MenuUI::Fields(FieldTable& table) {
-    ENGINE_FIELDS(table, universalUI, playButton, playBtn, currentLevelBox, nextLevelBox, nextNextLevelBox,
+    ENGINE_FIELDS(table, universalUI, playButton, normalPlayBtnVisual, normalPlayBtnImage, hardPlayBtnVisual, hardPlayBtnImage, superHardPlayBtnVisual, superHardPlayBtnImage, normalBtnSprite, hardBtnSprite, superHardBtnBtnSprite, playBtn, currentLevelBox, nextLevelBox, nextNextLevelBox,
                   nextNextNextLevelBox, levelTreeContainer, menuAnim, cheatLevelInputField, cheatLevelPanel,
                   menuManager, tabGroup, homeShortcutButtons, backgroundImage, topBar, bottomBar, tabs, canCallPlay);
 }
 
 void MenuUI::Awake() {
     _canvasGroup = Object().GetComponent<ui::CanvasGroup>();
-    for (PlaySkin& skin : playSkins) {
-        if (skin.text) skin.textRestPosition = skin.text->AnchoredPosition();
+    for (Ref<ui::Rect> label : {text1, text2, text3}) {
+        if (label) _labelRestPositions.emplace_back(label, label->AnchoredPosition());
     }
     auto& trigger = playButton->Object().GetOrAddComponent<ui::EventTrigger>();
     trigger.onPointerDown.Add(this, [this](const ui::PointerEvent&) { ShowPlayButtonPressed(true); });
@@ -48,6 +48,7 @@ void MenuUI::Awake() {
 
 void MenuUI::Start() {
     After(this, kFirstPlayButtonDelay, [this] { EnablePlayButton(); });
+    tabGroup->OnTabSelectedEvent.Add(this, &MenuUI::OnTabSelectedEvent);
 }
 
 void MenuUI::Show() {
@@ -157,9 +158,11 @@ void MenuUI::EnablePlayButton() {
 
 void MenuUI::SetPlayBtnVisual() {
     cheatLevelInputField->SetText(std::to_string(PlayerData::Current().currentLevel));
-    const auto hardness = static_cast<std::size_t>(Database::Instance().PreviewNextLevelHardness(0));
-    if (hardness < playSkins.size()) {
-        for (std::size_t skin = 0; skin < playSkins.size(); ++skin) playSkins[skin].visual->SetActive(skin == hardness);
+    const Hardness hardness = Database::Instance().PreviewNextLevelHardness(0);
+    if (hardness >= Hardness::Normal && hardness <= Hardness::Superhard) {
+        normalPlayBtnVisual->SetActive(hardness == Hardness::Normal);
+        hardPlayBtnVisual->SetActive(hardness == Hardness::Hard);
+        superHardPlayBtnVisual->SetActive(hardness == Hardness::Superhard);
     }
     UpdateLevelTree();
 }
@@ -177,11 +180,11 @@ void MenuUI::UpdateLevelTree() {
 }
 
 void MenuUI::ShowPlayButtonPressed(bool isPressed) {
-    for (const PlaySkin& skin : playSkins) {
-        skin.image->sprite = isPressed && skin.spritePressed ? skin.spritePressed : skin.sprite;
-        if (skin.text)
-            skin.text->SetAnchoredPosition(skin.textRestPosition - Vec2(0, isPressed ? kPressedLabelDrop : 0));
-    }
+    const auto pick = [isPressed](const ui::Sprite& released, const ui::Sprite& pressed) { return isPressed && pressed ? pressed : released; };
+    normalPlayBtnImage->sprite = pick(normalBtnSprite, normalBtnSpritePressed);
+    hardPlayBtnImage->sprite = pick(hardBtnSprite, hardBtnSpritePressed);
+    superHardPlayBtnImage->sprite = pick(superHardBtnBtnSprite, superHardBtnBtnSpritePressed);
+    for (const auto& [label, rest] : _labelRestPositions) label->SetAnchoredPosition(rest - Vec2(0, isPressed ? kPressedLabelDrop : 0));
 }
 
 }  // namespace Corvane::Quarrow::Scripts::UI

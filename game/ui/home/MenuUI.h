@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
@@ -21,23 +21,27 @@ class UniversalUI;
 /// under a level, so it has a canvas group with which it lets taps through while it is hidden.
 class MenuUI final : public Component, public IHomeScreen {
 public:
-    /// The play button's look for one hardness.
-    struct PlaySkin {
-        Ref<SceneObject> visual;
-        Ref<ui::Image> image;
-        ui::Sprite sprite;
-        /// These two are optional. The label sinks while the button is pressed.
-        ui::Sprite spritePressed;
-        Ref<ui::Rect> text;
-        Vec2 textRestPosition;
-    };
-
     Ref<UniversalUI> universalUI;
     Ref<ui::Button> playButton;
-    /// By hardness.
-    std::array<PlaySkin, 3> playSkins;
+    Ref<SceneObject> normalPlayBtnVisual;
+    Ref<ui::Image> normalPlayBtnImage;
+    Ref<SceneObject> hardPlayBtnVisual;
+    Ref<ui::Image> hardPlayBtnImage;
+    Ref<SceneObject> superHardPlayBtnVisual;
+    Ref<ui::Image> superHardPlayBtnImage;
+    /// The pressed pictures are optional.
+    ui::Sprite normalBtnSprite;
+    ui::Sprite normalBtnSpritePressed;
+    ui::Sprite hardBtnSprite;
+    ui::Sprite hardBtnSpritePressed;
+    ui::Sprite superHardBtnBtnSprite;
+    ui::Sprite superHardBtnBtnSpritePressed;
     /// The play button's object, with an effect of its own.
     Ref<SceneObject> playBtn;
+    /// Optional labels, which sink while the play button is pressed.
+    Ref<ui::Rect> text1;
+    Ref<ui::Rect> text2;
+    Ref<ui::Rect> text3;
     Ref<LevelTreeLevelBox> currentLevelBox;
     Ref<LevelTreeLevelBox> nextLevelBox;
     Ref<LevelTreeLevelBox> nextNextLevelBox;
@@ -66,6 +70,8 @@ public:
     void OpenAddMoveLive();
     void OpenShop();
     void OpenSetting();
+    /// No tab needs anything of the menu.
+    void OnTabSelectedEvent(int /*tabIndex*/) {}
 
     void EnterLevelEditor() { menuManager->EnterLevelEditor(); }
     void ExitLevelEditor() { menuManager->ExitLevelEditor(); }
@@ -87,6 +93,7 @@ private:
     void ShowPlayButtonPressed(bool isPressed);
 
     Ref<ui::CanvasGroup> _canvasGroup;
+    std::vector<std::pair<Ref<ui::Rect>, Vec2>> _labelRestPositions;
     Task _enablePlay;
     Task _shortcutCheck;
 };
