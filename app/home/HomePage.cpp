@@ -43,7 +43,8 @@ auto AddPlaySkin(ui::Node button, std::string name, Tone tone) {
     const ui::Sprite sprite = theme::Chrome("Button", tone);
     ui::Image& image = AddImage(button, std::move(name), sprite);
     const ui::Text& label = AddLabel(image, "Label", "Play", 108, ui::Fill({.bottom = 30}));
-    return std::tuple(Ref(image.Object()), Ref(image), sprite, ui::Sprite(sprite.Name() + "Pressed"), Ref(label.Rect()));
+    return std::tuple(Ref(image.Object()), Ref(image), sprite, ui::Sprite(sprite.Name() + "Pressed"),
+                      Ref(label.Rect()));
 }
 
 void AddShine(ui::Node button) {
@@ -82,9 +83,12 @@ void AddPlayButton(UI::MenuUI& menu, ui::Node page) {
     PopIn(button);
     menu.playButton = button;
     menu.playBtn = button;
-    std::tie(menu.normalPlayBtnVisual, menu.normalPlayBtnImage, menu.normalBtnSprite, menu.normalBtnSpritePressed, menu.text1) = AddPlaySkin(button, "Normal", Tone::Green);
-    std::tie(menu.hardPlayBtnVisual, menu.hardPlayBtnImage, menu.hardBtnSprite, menu.hardBtnSpritePressed, menu.text2) = AddPlaySkin(button, "Hard", Tone::Red);
-    std::tie(menu.superHardPlayBtnVisual, menu.superHardPlayBtnImage, menu.superHardBtnBtnSprite, menu.superHardBtnBtnSpritePressed, menu.text3) = AddPlaySkin(button, "SuperHard", Tone::Purple);
+    std::tie(menu.normalPlayBtnVisual, menu.normalPlayBtnImage, menu.normalBtnSprite, menu.normalBtnSpritePressed,
+             menu.text1) = AddPlaySkin(button, "Normal", Tone::Green);
+    std::tie(menu.hardPlayBtnVisual, menu.hardPlayBtnImage, menu.hardBtnSprite, menu.hardBtnSpritePressed, menu.text2) =
+        AddPlaySkin(button, "Hard", Tone::Red);
+    std::tie(menu.superHardPlayBtnVisual, menu.superHardPlayBtnImage, menu.superHardBtnBtnSprite,
+             menu.superHardBtnBtnSpritePressed, menu.text3) = AddPlaySkin(button, "SuperHard", Tone::Purple);
     AddShine(button);
 }
 

@@ -31,9 +31,11 @@ constexpr float kPressedLabelDrop = 10;
 }  // namespace
 
 void MenuUI::Fields(FieldTable& table) {
-    ENGINE_FIELDS(table, universalUI, playButton, normalPlayBtnVisual, normalPlayBtnImage, hardPlayBtnVisual, hardPlayBtnImage, superHardPlayBtnVisual, superHardPlayBtnImage, normalBtnSprite, hardBtnSprite, superHardBtnBtnSprite, playBtn, currentLevelBox, nextLevelBox, nextNextLevelBox,
-                  nextNextNextLevelBox, levelTreeContainer, menuAnim, cheatLevelInputField, cheatLevelPanel,
-                  menuManager, tabGroup, homeShortcutButtons, backgroundImage, topBar, bottomBar, tabs, canCallPlay);
+    ENGINE_FIELDS(table, universalUI, playButton, normalPlayBtnVisual, normalPlayBtnImage, hardPlayBtnVisual,
+                  hardPlayBtnImage, superHardPlayBtnVisual, superHardPlayBtnImage, normalBtnSprite, hardBtnSprite,
+                  superHardBtnBtnSprite, playBtn, currentLevelBox, nextLevelBox, nextNextLevelBox, nextNextNextLevelBox,
+                  levelTreeContainer, menuAnim, cheatLevelInputField, cheatLevelPanel, menuManager, tabGroup,
+                  homeShortcutButtons, backgroundImage, topBar, bottomBar, tabs, canCallPlay);
 }
 
 void MenuUI::Awake() {
@@ -180,11 +182,14 @@ void MenuUI::UpdateLevelTree() {
 }
 
 void MenuUI::ShowPlayButtonPressed(bool isPressed) {
-    const auto pick = [isPressed](const ui::Sprite& released, const ui::Sprite& pressed) { return isPressed && pressed ? pressed : released; };
+    const auto pick = [isPressed](const ui::Sprite& released, const ui::Sprite& pressed) {
+        return isPressed && pressed ? pressed : released;
+    };
     normalPlayBtnImage->sprite = pick(normalBtnSprite, normalBtnSpritePressed);
     hardPlayBtnImage->sprite = pick(hardBtnSprite, hardBtnSpritePressed);
     superHardPlayBtnImage->sprite = pick(superHardBtnBtnSprite, superHardBtnBtnSpritePressed);
-    for (const auto& [label, rest] : _labelRestPositions) label->SetAnchoredPosition(rest - Vec2(0, isPressed ? kPressedLabelDrop : 0));
+    for (const auto& [label, rest] : _labelRestPositions)
+        label->SetAnchoredPosition(rest - Vec2(0, isPressed ? kPressedLabelDrop : 0));
 }
 
 }  // namespace Corvane::Quarrow::Scripts::UI

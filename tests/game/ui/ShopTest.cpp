@@ -59,7 +59,8 @@ TEST_F(Shop, TheStarterPackIsGrantedOnContinueAndSoldOnlyOnce) {
 
     game.Restart();
     game.Tap("ShopTabButton");
-    game.WaitForControl("wenmar.removeads2/OnPurchase");
+    game->Step(0.5);
+    ASSERT_TRUE(game.Shows("No Ads Bundle"));
     EXPECT_FALSE(game.Shows("Starter Pack"));
 }
 
@@ -87,7 +88,8 @@ TEST_F(Shop, RemovingAdsWithdrawsEveryOfferOfIt) {
     EXPECT_FALSE(game.CanTap("RemoveAdsShortcutButton"));
 
     game.Tap("ShopTabButton");
-    game.WaitForControl("wenmar.coins1/OnPurchase");
+    game->Step(0.5);
+    ASSERT_TRUE(game.Shows("Coins"));
     EXPECT_FALSE(game.Shows("No Ads"));
 }
 
@@ -141,7 +143,8 @@ TEST_F(Shop, ThePremiumPassIsSoldOnlyOnceTheSeasonHasStarted) {
     game.SetServices("{}");
     game.Start();
     game.Tap("ShopTabButton");
-    game.WaitForControl("ShopTab/starter/OnPurchase");
+    game->Step(0.5);
+    ASSERT_TRUE(game.Shows("Starter Pack"));
     EXPECT_FALSE(game.Shows("Premium Pass"));
 
     for (const char* control : {"StartTheLunet", "tutorialPanel/Close", "Lunet/Header/Close", "HomeTabButton"})
