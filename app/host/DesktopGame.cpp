@@ -13,6 +13,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/QuietTerminal.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/Window.h"
 
@@ -25,6 +26,11 @@ constexpr Vec2i kIconSize{128, 128};
 /// How long a minimised game may take to notice a quit signal.
 constexpr std::chrono::milliseconds kBackgroundNap{250};
 
+void OpenAudioDevice() {
+    const QuietTerminal quiet;
+    audio::Mixer::Open();
+}
+
 class DesktopGame {
 public:
     explicit DesktopGame(const Options& options)
@@ -34,7 +40,7 @@ public:
           _shell(platform::Shell::Install<DesktopShell>()) {
         platform::Clock::Install<SystemClock>();
         platform::Device::Install<DesktopDevice>(_folder, _window.Surface().Gpu(), _window.Dpi());
-        audio::Mixer::Open();
+        OpenAudioDevice();
         Random::Seed(std::random_device()());
         Screen::SetSize(_window.Surface().SizeInPixels());
         _window.SetIcon(RasterizeSvg(Resources::Require("Art/AppIcon.svg"), kIconSize));

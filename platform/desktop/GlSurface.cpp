@@ -7,6 +7,7 @@
 #include <SDL_opengles2.h>
 #include <fmt/format.h>
 
+#include "platform/desktop/QuietTerminal.h"
 #include "platform/desktop/StartupError.h"
 
 namespace platform::desktop {
@@ -54,6 +55,8 @@ GlSurface::GlSurface(const std::string& videoDrivers)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through GLX, a missing driver is an X error that ends the process before it can say so.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw StartupError(fmt::format("There is no display to open a window on: {}.", SDL_GetError()));
     }
@@ -67,6 +70,7 @@ GlSurface GlSurface::Offscreen(Vec2i size) {
 }
 
 GlSurface GlSurface::OnScreen(const std::string& title, std::optional<Vec2i> size) {
+    const QuietTerminal quiet;
     GlSurface surface(DriversForTheDisplay());
     surface.Open(title, size ? *size : FitToScreen(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GL_SetSwapInterval(1);

@@ -28,6 +28,14 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     ExpectRefusal(startOn(""), "no display");
     ExpectRefusal(startOn(":54321"), "no display");
 
+    const VirtualScreen screen({270, 480});
+    for (const auto& [variable, value] :
+         {std::pair{"MESA_GLES_VERSION_OVERRIDE", "2.0"}, {"LIBGL_DRIVERS_PATH", "/none"}}) {
+        Process::Environment environment = screen.Environment();
+        environment[variable] = value;
+        ExpectRefusal(Process({game, "--data-dir", folder.Path()}, environment), "OpenGL ES 3");
+    }
+
     // These two cannot be written even by root.
     folder.Write("file", "");
     ExpectRefusal(Process({game, "--data-dir", folder.Path() / "file/data"}), "cannot be written");
