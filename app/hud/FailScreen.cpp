@@ -15,10 +15,10 @@ constexpr Vec2 kBundleSize{860, 400};
 
 /// Side by side and swiped, with the second peeping in.
 void AddBundles(FailPanel& panel, ui::Node parent) {
-    panel.addTimeIAPPackText = AddLabel(parent, "addTimeIAPPackText", "", 52, ui::At({0, -332}, {900, 80}));
+    panel.addTimeIAPPackText = AddLabel(parent, "addTimeIAPPackText", "", 52, ui::At({0, -376}, {900, 80}));
     panel.addTimeIAPPackText->color = theme::kGold;
 
-    auto& carousel = ui::Add<ui::ScrollView>(parent, "Bundles", ui::At({0, -584}, {1080, kBundleSize.y}));
+    auto& carousel = ui::Add<ui::ScrollView>(parent, "Bundles", ui::At({0, -628}, {1080, kBundleSize.y}));
     carousel.horizontal = true;
     carousel.vertical = false;
     carousel.Object().AddComponent<ui::Clip>();
@@ -35,7 +35,7 @@ void AddBundles(FailPanel& panel, ui::Node parent) {
 void AddContinueView(FailPanel& panel, ui::Node parent) {
     panel.continuePopup = ui::AddRect(parent, "continuePopup").Object();
     const Card card =
-        AddCard(panel.continuePopup, "Card", {.title = "Keep going?", .size = {820, 740}, .position = {0, 160}});
+        AddCard(panel.continuePopup, "Card", {.title = "Keep going?", .size = {820, 740}, .position = {0, 116}});
     AddCloseButton(card, "OnGiveUp").OnClick(panel, &FailPanel::OnGiveUp);
 
     ui::Image& clock = AddPrize(card.body, "Clock", {0, 176}, 270);

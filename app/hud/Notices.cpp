@@ -24,7 +24,9 @@ SceneObject& AddHardnessBanner(UI::GameplayUI& hud, std::string name, Tone tone,
     Pulse(AddIcon(banner, icon, ui::At(ui::Anchor::kTop, {0, 96}, {290, 290})));
     AddRibbon(banner, "Ribbon", tone, text, ui::Fill()).letterDelay = 0.03f;
 
-    banner.Object().AddComponent<Norviks::Runtime::UI::UIAppearFromSide>().duration = 0.35f;
+    auto& entry = banner.Object().AddComponent<Norviks::Runtime::UI::UIAppearFromSide>();
+    entry.deltaX = 220;
+    entry.duration = 0.3f;
     banner.Object().AddComponent<UI::PassingBanner>();
     return banner.Object();
 }
@@ -48,7 +50,8 @@ void AddDragHint(UI::GameplayUI& hud) {
 }
 
 void AddTargetNotice(UI::GameplayUI& hud) {
-    const ui::Place place = ui::At(ui::Anchor::kTop, {0, -126}, {1030, 216});
+    const ui::Place place = {
+        .anchors = {ui::Anchor::kTopLeft, ui::Anchor::kTopRight}, .position = {0, -120}, .size = {-36, 216}};
     ui::Image& tile = Hidden(AddImage(hud, "BoosterSelectNotiBox", theme::Chrome("Tile"), place));
     tile.Object().AddComponent<ui::Blocker>();
     PopIn(tile);

@@ -8,7 +8,7 @@ namespace {
 constexpr float kBarHeight = 230;
 constexpr float kRowY = -104;
 constexpr Vec2 kButtonSize{124, 130};
-constexpr Color kFrostColor = Color::Rgb(0xC4F2FF);
+constexpr Color kFrostColor = Color::Rgb(0xA8E2FF);
 constexpr float kFrostHeight = 620;
 
 ui::Image& AddPlate(UI::GameplayUI& hud, ui::Node parent, std::string name, const ui::Place& place) {

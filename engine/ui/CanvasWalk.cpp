@@ -18,10 +18,6 @@ const T* Exactly(const Component& component) {
     return typeid(component) == typeid(T) && component.IsEnabled() ? static_cast<const T*>(&component) : nullptr;
 }
 
-Bounds2 Overlap(const Bounds2& a, const Bounds2& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 Inherited Including(const SceneObject& object, Inherited state) {
     for (const Component& component : object.Components()) {
         if (const auto* group = Exactly<CanvasGroup>(component)) {
@@ -29,8 +25,7 @@ Inherited Including(const SceneObject& object, Inherited state) {
             state.isInteractable &= group->interactable;
             state.catchesPointer &= group->catchesPointer;
         } else if (const auto* clip = Exactly<Clip>(component)) {
-            const Bounds2 bounds = clip->Rect().WorldBounds();
-            state.clip = Overlap(state.clip.value_or(bounds), bounds);
+            state.clip = state.Clipped(clip->Rect().WorldBounds());
         } else if (const auto* button = Exactly<Button>(component)) {
             if (button->IsPressed() && button->darkensWhenPressed) state.tint = state.tint * kPressedTint;
         }
@@ -56,8 +51,12 @@ Inherited Inherited::Of(const SceneObject& object) {
     return Including(object, parent ? Of(*parent) : Inherited{});
 }
 
+Bounds2 Inherited::Clipped(const Bounds2& worldBounds) const {
+    return clip ? Bounds2{glm::max(clip->min, worldBounds.min), glm::min(clip->max, worldBounds.max)} : worldBounds;
+}
+
 bool Inherited::Shows(const Bounds2& worldBounds) const {
-    return tint.a > 0 && (!clip || glm::all(glm::greaterThanEqual(Overlap(*clip, worldBounds).Size(), Vec2(0))));
+    return tint.a > 0 && glm::all(glm::greaterThanEqual(Clipped(worldBounds).Size(), Vec2(0)));
 }
 
 void Walk(const Canvas& canvas, const Visitor& visit) {

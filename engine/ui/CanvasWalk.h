@@ -12,6 +12,8 @@ namespace engine::ui {
 struct Inherited {
     static Inherited Of(const SceneObject& object);
 
+    /// Inside out when nothing is left.
+    Bounds2 Clipped(const Bounds2& worldBounds) const;
     bool Shows(const Bounds2& worldBounds) const;
 
     Color tint = kWhite;

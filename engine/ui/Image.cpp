@@ -37,7 +37,8 @@ void Image::Paint(Painter& painter) {
         brush.texture = texture->Picture().get();
         PaintWhole(painter, area, kWholeTexture, brush);
     } else if (!sprite) {
-        PaintWhole(painter, area, painter.White(), brush);
+        brush.isPlain = true;
+        PaintWhole(painter, area, {}, brush);
     } else if (const SpriteArt* art = SpriteArt::Find(sprite); art && art->IsSliced()) {
         PaintSliced(painter, area, *art, brush);
     } else if (art) {

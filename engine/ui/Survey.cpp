@@ -5,8 +5,7 @@
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/controls/Control.h"
-#include "engine/ui/controls/InputRouter.h"
+#include "engine/ui/controls/HitMap.h"
 
 namespace engine::ui::Survey {
 namespace {
@@ -22,12 +21,12 @@ bool IsSeen(const Text& text, Inherited state) {
     return state.Shows(bounds) && inView.Shows(bounds);
 }
 
-std::optional<Vec2i> FindReachablePoint(const Control& control) {
-    const Bounds2 bounds = control.Rect().WorldBounds();
+std::optional<Vec2i> FindReachablePoint(const HitMap& map, const HitMap::Entry& entry) {
+    const auto& [control, bounds] = entry;
     for (const float y : kProbes) {
         for (const float x : kProbes) {
             const Vec2 point = glm::round(CanvasSpace::ToScreen(bounds.min + bounds.Size() * Vec2(x, y)));
-            if (HitTest(point).Get() == &control.Object()) return point;
+            if (map.At(point).Get() == &control->Object()) return point;
         }
     }
     return std::nullopt;
@@ -46,13 +45,12 @@ std::vector<VisibleText> Texts() {
 
 std::vector<ReachableControl> Controls() {
     std::vector<ReachableControl> controls;
-    WalkScreen([&](const SceneObject& object, const Inherited& /*state*/) {
-        for (const Component& component : object.Components()) {
-            const auto* control = dynamic_cast<const Control*>(&component);
-            if (!control || !control->TakesTaps() || !control->Responds()) continue;
-            if (const auto point = FindReachablePoint(*control)) controls.push_back({object.Path(), *point});
-        }
-    });
+    const HitMap map;
+    for (const HitMap::Entry& entry : map.Entries()) {
+        if (!entry.control->TakesTaps() || !entry.control->Responds()) continue;
+        if (const auto point = FindReachablePoint(map, entry))
+            controls.push_back({entry.control->Object().Path(), *point});
+    }
     return controls;
 }
 

@@ -88,7 +88,6 @@ TEST_F(UiDrawing, GroupsFadeAndClipsAndThePortraitViewCut) {
 }
 
 TEST_F(UiDrawing, OutlinedTextAndSpritesShareOneDraw) {
-    canvas.Object().Child(0).GetComponent<Image>()->spansWindow = false;
     AddImage(canvas, At({0, 700}, {100, 100}), Sprite("Frame"));
     auto& text = Add<Text>(canvas, "Stem");
     text.SetText("<#00FF00>I");
@@ -97,7 +96,7 @@ TEST_F(UiDrawing, OutlinedTextAndSpritesShareOneDraw) {
     AddImage(canvas, At({0, -700}, {100, 100}), Sprite("Frame"));
 
     EXPECT_EQ(ColorsAt({{0, 0}, {0, 280}, {0, 310}, {0, 355}, {0, 390}}), "GGRRB");
-    EXPECT_EQ(render::Renderer::Stats().drawCalls, 1);
+    EXPECT_EQ(render::Renderer::Stats().drawCalls, 2) << "the other is the backdrop's";
 }
 
 TEST_F(UiDrawing, AFullAtlasMakesRoomAndAMissingSpriteIsReportedOnce) {

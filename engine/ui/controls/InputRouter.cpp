@@ -4,10 +4,9 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/PerRun.h"
-#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasSpace.h"
-#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/controls/HitMap.h"
 #include "engine/ui/controls/ScrollView.h"
 
 namespace engine::ui {
@@ -102,16 +101,7 @@ void RouteWheel() {
 }  // namespace
 
 Ref<SceneObject> HitTest(Vec2 screenPoint) {
-    const Vec2 point = CanvasSpace::FromScreen(screenPoint);
-    Ref<SceneObject> frontmost;
-    WalkScreen([&](SceneObject& object, const Inherited& state) {
-        if (!state.catchesPointer || (state.clip && !state.clip->Contains(point))) return;
-        for (Component& component : object.Components()) {
-            const auto* control = dynamic_cast<Control*>(&component);
-            if (control && control->IsEnabled() && control->Rect().Contains(point)) frontmost = object;
-        }
-    });
-    return Screen::View().Contains(screenPoint) ? frontmost : nullptr;
+    return HitMap().At(screenPoint);
 }
 
 void RouteInput() {

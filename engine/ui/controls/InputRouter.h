@@ -4,7 +4,7 @@
 
 namespace engine::ui {
 
-/// The frontmost object with a control under a screen point; empty when the UI lets the pointer through there.
+/// `HitMap::At` for a single point.
 Ref<SceneObject> HitTest(Vec2 screenPoint);
 
 /// For the frame loop: hands this frame's pointer and wheel to the controls.

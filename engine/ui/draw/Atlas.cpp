@@ -26,7 +26,6 @@ void Atlas::Reset(Vec2i size) {
     _glyphs.clear();
     _pictures.clear();
     _isFull = false;
-    _white = Add(Bitmap({1, 1}, {255, 255, 255, 255}));
 }
 
 Bounds2 Atlas::Glyph(text::GlyphId glyph) {

@@ -23,7 +23,6 @@ public:
 
     render::Texture& Texture() { return *_texture; }
 
-    Bounds2 White() const { return _white; }
     Bounds2 Glyph(text::GlyphId glyph);
 
     /// The picture, rasterised for about `pixelsPerUnit` pixels to each unit of its document.
@@ -50,7 +49,6 @@ private:
     std::vector<Shelf> _shelves;
     std::unordered_map<text::GlyphId, Bounds2> _glyphs;
     std::map<std::pair<const SpriteArt*, int>, Bounds2> _pictures;
-    Bounds2 _white;
     bool _isFull = false;
 };
 

@@ -12,6 +12,9 @@ namespace {
 
 using Attribute = render::VertexAttribute;
 
+constexpr int kTexturedPass = 0;
+constexpr int kPlainPass = 1;
+
 /// A picture is rasterised anew only once its object is scaled beyond this, so that a pop-in does not cause it.
 constexpr float kLargestPassingScale = 1.4f;
 constexpr float kSoftEdgePixels = 1;
@@ -76,14 +79,15 @@ float Painter::MeasurePixelsPerUnit() const {
 }
 
 void Painter::Draw() {
-    render::Shader& shader = render::Shader::Find("Ui");
-    if (_batches.empty() || !shader.Use()) return;
-    shader.Set("_ViewProjection", _target.viewProjection);
+    if (_batches.empty()) return;
     _buffer.Upload(_vertices, _indices);
 
     const render::Depth depth = _target.isWorld ? render::Depth::Test : render::Depth::Ignore;
     for (const Batch& batch : _batches) {
-        shader.Set("_Picture", batch.texture ? *batch.texture : _atlas.Texture());
+        render::Shader& shader = render::Shader::Find("Ui", batch.texture ? kTexturedPass : kPlainPass);
+        if (!shader.Use()) continue;
+        shader.Set("_ViewProjection", _target.viewProjection);
+        if (batch.texture) shader.Set("_Picture", *batch.texture);
         _buffer.Draw({render::Blend::Premultiplied, depth, batch.scissor}, batch.firstIndex, batch.indexCount);
     }
 }
@@ -157,8 +161,9 @@ void Painter::AddVertex(Vec2 point, Vec2 uv, const Brush& brush) {
 }
 
 void Painter::AddFan(std::size_t count, const Brush& brush) {
-    if (_batches.empty() || _batches.back().texture != brush.texture || _batches.back().scissor != _scissor)
-        _batches.push_back({brush.texture, _scissor, _indices.size()});
+    render::Texture* texture = brush.isPlain ? nullptr : brush.texture ? brush.texture : &_atlas.Texture();
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().scissor != _scissor)
+        _batches.push_back({texture, _scissor, _indices.size()});
 
     const auto hub = static_cast<std::uint32_t>(_vertices.size() - count);
     for (std::uint32_t spoke = hub + 1; spoke + 1 < _vertices.size(); ++spoke)

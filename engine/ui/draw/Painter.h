@@ -31,11 +31,13 @@ struct Brush {
     Color color = kWhite;
     std::optional<Gradient> gradient;
     bool isAdditive = false;
+    bool isPlain = false;                ///< colour alone, with no texture
     render::Texture* texture = nullptr;  ///< null for the atlas
     Vec2 ramp{1, 0};                     ///< a factor and a summand for what the texture gives
 };
 
-/// Collects the shapes of graphics and draws them in order. Only a change of clip or texture starts a new draw.
+/// Collects the shapes of graphics and draws them in order. Only a change of clip or texture, or to plain colour,
+/// starts a new draw.
 class Painter {
 public:
     /// What a pass paints into.
@@ -52,7 +54,6 @@ public:
     void BeginGraphic(const Mat4& localToWorld, Color tint, const std::optional<Bounds2>& clip);
     void Draw();
 
-    Bounds2 White() const { return _atlas.White(); }
     /// The region of a picture that is to be painted at `scale` times its own size.
     Bounds2 Picture(const SpriteArt& art, float scale);
 
@@ -76,7 +77,7 @@ private:
     };
 
     struct Batch {
-        render::Texture* texture;
+        render::Texture* texture;  // null for plain colour
         std::optional<render::PixelRect> scissor;
         std::size_t firstIndex;
         std::size_t indexCount = 0;

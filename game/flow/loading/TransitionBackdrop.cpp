@@ -49,9 +49,10 @@ void TransitionBackdrop::Paint(ui::Painter& painter) {
         }
     };
 
-    const ui::Brush gradient{.color = color, .gradient = ui::Brush::Gradient{bottomColor, area.min.y, area.max.y}};
+    const ui::Brush gradient{
+        .color = color, .gradient = {{bottomColor, area.min.y, area.max.y}}, .isPlain = _transition >= 1};
     if (_transition >= 1) {
-        painter.Quad({area, painter.White()}, gradient);
+        painter.Quad({area}, gradient);
     } else {
         paintBlocks(kWholeBlock, gradient, false);
     }

@@ -1,5 +1,6 @@
 // Pictures and glyphs in one batch. A picture passes through the ramp unchanged; for a glyph, the ramp turns
 // distance into coverage. Everything is premultiplied.
+// Pass 1 is plain colour, which spares a software rasteriser the texture on areas as large as the screen.
 
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
@@ -30,6 +31,10 @@ uniform sampler2D _Picture;
 out vec4 result;
 
 void main() {
+#if PASS == 0
     result = tint * clamp(texture(_Picture, uv) * ramp.x + ramp.y, 0.0, 1.0);
+#else
+    result = tint;
+#endif
 }
 #endif
