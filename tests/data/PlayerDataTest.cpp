@@ -4,6 +4,7 @@
 #include "game/data/TimeManager.h"
 #include "game/data/player/PlayerData.h"
 #include "game/data/save/DataManager.h"
+#include "telemetry/tracker/TrackerController.h"
 #include "tests/support/Frames.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/TestPlatform.h"
@@ -102,6 +103,22 @@ TEST_F(Player, TheWalletSpendsOnlyWhatItHoldsAndRecordsEveryChange) {
                             Transaction{-250, false, "Set coin explicitly"}));
     EXPECT_EQ(LogWatch::Take("Spend coin should be negative"), 1);
     EXPECT_EQ(LogWatch::Take("Not enough coin to spend"), 1);
+}
+
+TEST_F(Player, AnalyticsHearsOfEveryCoinChangeButNoRefusal) {
+    SceneObject::Create("Tracker").AddComponent<Analytics::TrackerController>().readPlayer = [] {
+        return Analytics::TrackedPlayer();
+    };
+    RunSeconds(1);
+    wallet.AddCoin({50, true, "win"});
+    wallet.SpendCoin({-9999, false, "too dear"});
+    wallet.SpendCoin({100, false, "booster"});
+
+    std::vector<std::string> reported;
+    for (const Json& event : platform.Journal("analytics", "logEvent")) {
+        reported.push_back(event["params"].value("placement", "") + " " + event["params"].value("value", ""));
+    }
+    EXPECT_THAT(reported, ElementsAre("win 50", "booster -100"));
 }
 
 TEST_F(Player, OnlyAPaidBundleMakesAPayingUser) {

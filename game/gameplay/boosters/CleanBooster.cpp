@@ -6,6 +6,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/Database.h"
+#include "game/data/keys/LevelKeySetting.h"
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
 #include "game/gameplay/effects/VFXManager.h"
 #include "game/gameplay/input/PuzzlePlayer.h"
@@ -23,6 +24,10 @@ constexpr float kWandScale = 2.3f;
 constexpr float kWandSeconds = 3;
 
 }  // namespace
+
+const std::string& CleanBooster::GetBoosterCheatCode() {
+    return LevelKeySetting::Instance().storedKeyPiece;
+}
 
 void CleanBooster::ApplyBooster(Ref<Seat> targetSeat, Ref<Settler> /*targetSettler*/, int index,
                                 Ref<IBoosterButton> button) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/tasks/Task.h"
@@ -13,6 +15,9 @@ class Elevator;
 class CleanBooster final : public Booster {
 public:
     using Booster::Booster;
+
+    /// A piece of the level keys; it has nothing to do with the booster.
+    static const std::string& GetBoosterCheatCode();
 
     void ApplyBooster(Ref<Seat> targetSeat, Ref<Settler> targetSettler, int index, Ref<IBoosterButton> button) override;
     bool RequireTarget() const override { return true; }

@@ -4,6 +4,7 @@
 
 #include "engine/tasks/Waits.h"
 #include "game/data/Database.h"
+#include "game/data/keys/LevelKeySetting.h"
 #include "game/gameplay/seats/Seat.h"
 
 namespace Corvane::Quarrow::Scripts {
@@ -13,6 +14,10 @@ constexpr std::size_t kPrewarmedSeats = 15;
 constexpr std::size_t kMostIdleSeats = 100;
 
 }  // namespace
+
+std::vector<std::uint8_t> ObjectPoolingManager::GetPoolID(std::string_view /*name*/) {
+    return LevelKeySetting::Instance().bytePiece;
+}
 
 Ref<Seat> ObjectPoolingManager::GetSeat(const SeatDefinition& definition) {
     const Ref<Seat> seat = PoolOf(definition).Take();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ObjectPool.h"
@@ -22,6 +24,9 @@ public:
     void ReturnSeat(Ref<Seat> seat);
 
     std::size_t IdleCount(const SeatDefinition& definition) { return PoolOf(definition).IdleCount(); }
+
+    /// A piece of the level keys, whatever the name; it has nothing to do with the pools.
+    static std::vector<std::uint8_t> GetPoolID(std::string_view name);
 
 private:
     using SeatPool = ObjectPool<Ref<Seat>>;
