@@ -134,7 +134,7 @@ TEST(LevelSet, NoLevelIsAMirrorOrRecolouringOfAnother) {
 }
 
 TEST(LevelSet, SketchesAndSeedsGiveTheShippedFilesAgain) {
-    constexpr int kQuickToGenerate = 20;
+    constexpr int kQuickToGenerate = 30;
     for (int index = 0; index < kLevelCount; ++index) {
         if (!IsHandMade(index) && index != kQuickToGenerate) continue;
         const Level level = MakeLevel(index, kProject / "contentgen/levels/handmade/sketches");

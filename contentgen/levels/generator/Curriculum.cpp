@@ -14,7 +14,9 @@ constexpr std::uint32_t kSeed = 20270115;
 constexpr int kOpeningLevels = 20;
 
 /// Levels that came out dull, by number, and how many times each was thrown again. No other level changes by it.
-const std::map<int, int> kRethrows{};
+const std::map<int, int> kRethrows{{21, 3}, {23, 1},  {26, 2},  {28, 2},  {30, 2},  {33, 2},  {34, 2},
+                                   {36, 3}, {38, 2},  {41, 2},  {49, 2},  {51, 3},  {56, 2},  {81, 2},
+                                   {82, 3}, {106, 2}, {123, 2}, {154, 3}, {186, 1}, {192, 2}, {200, 1}};
 
 struct BoardSize {
     int width;
