@@ -46,7 +46,8 @@ void AddCopy(LevelData& board, const LevelData& level, Vec2i offset) {
 
 Stage::Stage(const LevelData& level, Drawing drawing) : LevelScenario(level) {
     options.render = drawing == Drawing::EveryFrame;
-    SeedPlayer(R"({"currentLevel": 70, "boosterUnlocked": [true, true, true], "boosterOwned": [9, 9, 9]})");
+    SeedPlayer(R"({"currentLevel": 70, "dayAndSession": {"sessionCount": 5},
+                   "boosterUnlocked": [true, true, true], "boosterOwned": [9, 9, 9]})");
 }
 
 void Stage::GoHome() {
@@ -102,7 +103,8 @@ LevelData Quadrupled(const LevelData& level) {
                     .durationInSeconds = level.durationInSeconds,
                     .hardness = level.hardness,
                     .cameraDistanceMultiplier = 2};
-    for (const Vec2i& quadrant : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) AddCopy(board, level, quadrant * size);
+    for (const Vec2i& quadrant : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)})
+        AddCopy(board, level, quadrant * size);
     return board;
 }
 

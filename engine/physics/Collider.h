@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -36,6 +37,12 @@ public:
 private:
     friend class World;
 
+    struct Contact {
+        Ref<Collider> other;
+        /// Differs from the other's once that has been switched off and on.
+        std::uint64_t turn;
+    };
+
     /// What the world last made of this collider.
     struct Proxy {
         b2Body* body = nullptr;
@@ -44,6 +51,8 @@ private:
         std::vector<b2Fixture*> fixtures;
         glm::mat2 axes;
         Vec2 offset;
+        /// On the ground plane, as of the last sync.
+        std::optional<Bounds2> bounds;
         HeightRange worldHeight;
         std::uint32_t poseVersion = 0;
         int layer = 0;
@@ -58,8 +67,8 @@ private:
     bool _isTrigger = false;
     Proxy _proxy;
     std::uint64_t _turn = 0;
-    /// The turns of the colliders that overlapped this trigger after the last step.
-    std::vector<std::uint64_t> _overlapping;
+    /// What overlapped this trigger after the last step.
+    std::vector<Contact> _overlapping;
 };
 
 }  // namespace engine::physics

@@ -77,6 +77,10 @@ std::optional<float> SphereDistance(const b2Fixture& fixture, HeightRange height
     return output.lambda * reach;
 }
 
+bool AreTouching(const Bounds2& a, const Bounds2& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
 bool AreTouching(const b2Fixture& a, const b2Fixture& b) {
     return b2TestOverlap(a.GetAABB(0), b.GetAABB(0)) &&
            b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
@@ -133,20 +137,33 @@ void World::FindOverlaps(Collider& trigger) {
         });
     }
     std::ranges::sort(_found, {}, &Collider::_turn);
+}
 
-    for (Collider* other : _found) {
-        _overlaps.push_back({trigger, other, std::ranges::count(trigger._overlapping, other->_turn) == 0});
+void World::ListOverlaps(Collider& trigger) {
+    std::vector<Collider::Contact>& contacts = trigger._overlapping;
+    const std::optional<Bounds2>& bounds = trigger._proxy.bounds;
+    const auto isNear = [&](const Bounds2& area) { return AreTouching(*bounds, area); };
+    if (bounds && std::ranges::none_of(_changedAreas, isNear)) {
+        if (!trigger.OnTriggerStay.HasListeners()) return;
+        for (const Collider::Contact& contact : contacts) _overlaps.push_back({trigger, contact.other, false});
+        return;
     }
-    trigger._overlapping.clear();
-    for (const Collider* other : _found) trigger._overlapping.push_back(other->_turn);
+
+    FindOverlaps(trigger);
+    for (Collider* other : _found) {
+        _overlaps.push_back(
+            {trigger, other, std::ranges::count(contacts, other->_turn, &Collider::Contact::turn) == 0});
+    }
+    contacts.clear();
+    for (Collider* other : _found) contacts.push_back({other, other->_turn});
 }
 
 void World::RaiseTriggerEvents() {
     _overlaps.clear();
     for (Collider* collider : _colliders) {
-        if (!collider->_isTrigger) continue;
-        if (collider->OnTriggerEnter.HasListeners() || collider->OnTriggerStay.HasListeners()) FindOverlaps(*collider);
+        if (collider->_isTrigger) ListOverlaps(*collider);
     }
+    _changedAreas.clear();
 
     // A listener may switch off or destroy the colliders of the overlaps that follow.
     const auto isLive = [](Ref<Collider> collider) { return collider && collider->IsActiveAndEnabled(); };

@@ -23,6 +23,10 @@ bool IsSame(Vec2 a, Vec2 b) {
     return glm::distance(a, b) < kSamePose;
 }
 
+void Include(std::optional<Bounds2>& area, Bounds2 part) {
+    area = area ? Bounds2{glm::min(area->min, part.min), glm::max(area->max, part.max)} : part;
+}
+
 b2PolygonShape PlacedPolygon(const Shape& shape, const glm::mat2& axes, Vec2 offset) {
     std::array<b2Vec2, b2_maxPolygonVertices> corners;
     for (std::size_t i = 0; i < shape.corners.size(); ++i) {
@@ -109,6 +113,7 @@ void World::Sync() {
         const SceneObject& object = collider->Object();
         if (proxy.isStale || proxy.layer != object.Layer() || proxy.poseVersion != object.PoseVersion()) {
             Sync(*collider);
+            NoteChange(*collider);
         }
     }
     _hasStaleColliders = false;
@@ -179,6 +184,16 @@ void World::DestroyFixtures(Collider& collider) {
     proxy.fixtures.clear();
     proxy.body = nullptr;
     proxy.carrier = nullptr;
+    NoteChange(collider);
+}
+
+void World::NoteChange(Collider& collider) {
+    std::optional<Bounds2>& bounds = collider._proxy.bounds;
+    if (bounds) _changedAreas.push_back(*std::exchange(bounds, {}));
+    for (const b2Fixture* fixture : collider._proxy.fixtures) {
+        Include(bounds, {FromBox2d(fixture->GetAABB(0).lowerBound), FromBox2d(fixture->GetAABB(0).upperBound)});
+    }
+    if (bounds) _changedAreas.push_back(*bounds);
 }
 
 void World::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {

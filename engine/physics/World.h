@@ -59,11 +59,13 @@ private:
     void Sync(Collider& collider);
     void BuildFixtures(Collider& collider);
     void DestroyFixtures(Collider& collider);
+    void NoteChange(Collider& collider);
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
     template <class Visit>
     void ForEachFixtureIn(const b2AABB& box, Visit visit);
     void FindOverlaps(Collider& trigger);
+    void ListOverlaps(Collider& trigger);
     void RaiseTriggerEvents();
 
     b2World _box2d{b2Vec2(0, 0)};
@@ -72,6 +74,8 @@ private:
     std::array<LayerMask, Layers::kMaxCount> _collidesWith;
     std::uint64_t _lastTurn = 0;
     bool _hasStaleColliders = false;
+    /// Where colliders have come, gone or moved since the last step. Only the triggers there look for overlaps again.
+    std::vector<Bounds2> _changedAreas;
 
     // Kept between steps, so that a step allocates nothing.
     std::vector<Collider*> _found;
