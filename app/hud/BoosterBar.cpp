@@ -68,6 +68,7 @@ BoosterButton& AddBooster(UI::GameplayUI& hud, int index) {
     booster.lockedSprite = theme::Icon(item + "Locked");
     AddIcon(button, "Glow", ui::At(kIconCenter, {190, 190}));
     booster.icon = AddIcon(button, item, ui::At(kIconCenter, {146, 146}));
+    PopIn(booster).startScale = Vec3(0.5f);
     AddCues(booster);
     AddStock(booster);
     AddLock(booster);

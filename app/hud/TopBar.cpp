@@ -45,6 +45,7 @@ ButtonParts AddBarButton(UI::GameplayUI& hud, std::string name, std::string_view
     const ButtonParts button = AddButton(hud.topBox, std::move(name), {Tone::Blue, icon},
                                          ui::At(ui::Anchor::kTopRight, {x, kRowY}, kButtonSize));
     hud.boosterBgs.push_back(button.face);
+    PopIn(button).startScale = Vec3(0.5f);
     return button;
 }
 

@@ -24,8 +24,6 @@ public:
     /// For the frame loop: follows the window's size.
     static void FitAllToScreen();
 
-    int SortOrder() const { return _sortOrder; }
-
     void Fields(FieldTable& table) override { table.AddComputed("sortOrder", _sortOrder); }
 
 private:

@@ -30,7 +30,7 @@ void Image::Paint(Painter& painter) {
     if (fillAmount <= 0 || area.Size().x <= 0 || area.Size().y <= 0) return;
     if (spansWindow) area = painter.SpanWindow(area);
 
-    Brush brush{.color = color, .isAdditive = isAdditive};
+    Brush brush{.color = color};
     if (bottomColor) brush.gradient = {bottomColor->WithAlpha(bottomColor->a * color.a), area.min.y, area.max.y};
 
     if (texture) {

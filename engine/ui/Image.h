@@ -35,8 +35,6 @@ public:
     float borderScale = 1;
     /// For a sprite without slices: fit it into the rectangle, rather than stretch it.
     bool keepsProportions = true;
-    /// Adds light in place of covering.
-    bool isAdditive = false;
     /// For backdrops and bars: where the window is wider than the portrait view, reach out to its sides.
     bool spansWindow = false;
 

@@ -15,7 +15,7 @@ void ParticleImage::Paint(Painter& painter) {
         const Vec2 center = Object().ToLocal(particle.position);
         const Vec2 half = art->size / art->size.x * (system->SizeOf(particle) / scale / 2);
         painter.TurnedQuad({{center - half, center + half}, region}, particle.roll,
-                           {.color = color * system->ColorOf(particle), .isAdditive = isAdditive});
+                           {.color = color * system->ColorOf(particle)});
     }
 }
 

@@ -11,7 +11,6 @@ class ParticleImage final : public Graphic {
 public:
     Ref<render::ParticleSystem> system;
     Sprite sprite;
-    bool isAdditive = false;
 
     void Paint(Painter& painter) override;
 

@@ -31,12 +31,11 @@ render::PixelRect Scissor(const std::optional<Bounds2>& clip) {
     return {origin, Vec2i(glm::round(pixels.max)) - origin};
 }
 
-std::array<std::uint8_t, 4> Premultiplied(Color color, bool isAdditive) {
+std::array<std::uint8_t, 4> Premultiplied(Color color) {
     const auto toByte = [](float value) {
         return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
     };
-    return {toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a),
-            toByte(isAdditive ? 0 : color.a)};
+    return {toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a), toByte(color.a)};
 }
 
 }  // namespace
@@ -157,7 +156,7 @@ void Painter::AddVertex(Vec2 point, Vec2 uv, const Brush& brush) {
     if (const auto& gradient = brush.gradient)
         color = Lerp(gradient->bottomColor, color, (point.y - gradient->bottom) / (gradient->top - gradient->bottom));
     const Vec3 position = _localToWorld[3] + _localToWorld[0] * point.x + _localToWorld[1] * point.y;
-    _vertices.push_back({position, uv, brush.ramp, Premultiplied(color * _tint, brush.isAdditive)});
+    _vertices.push_back({position, uv, brush.ramp, Premultiplied(color * _tint)});
 }
 
 void Painter::AddFan(std::size_t count, const Brush& brush) {

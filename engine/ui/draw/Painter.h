@@ -30,7 +30,6 @@ struct Brush {
 
     Color color = kWhite;
     std::optional<Gradient> gradient;
-    bool isAdditive = false;
     bool isPlain = false;                ///< colour alone, with no texture
     render::Texture* texture = nullptr;  ///< null for the atlas
     Vec2 ramp{1, 0};                     ///< a factor and a summand for what the texture gives

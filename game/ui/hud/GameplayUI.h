@@ -92,6 +92,7 @@ public:
 
     Ref<ui::Image> topBg;
     Ref<ui::Image> bottomBg;
+    /// The faces of the boosters and of the bars' other buttons.
     std::vector<Ref<ui::Image>> boosterBgs;
     std::vector<Ref<ui::Image>> timeBgs;
     /// By hardness.
