@@ -12,9 +12,9 @@ namespace {
 
 constexpr Vec2 kPlayAnchor{0.5f, 0.182f};
 constexpr Vec2 kPlaySize{600, 210};
-/// The tree is drawn for numbers of a fixed size, and then made to fit under the top bar.
-constexpr float kTreeScale = 0.86f;
-constexpr float kTreeFoot = 150;
+/// The tree is drawn for numbers of a fixed size, and then made to fit under the top bar, also with a banner.
+constexpr float kTreeScale = 0.81f;
+constexpr float kTreeFoot = 146;
 
 struct Node {
     std::string_view name;

@@ -110,7 +110,8 @@ IAPBundleUI& AddSmallBundleCard(ui::Node parent, std::string_view productId, con
 }
 
 void AddNoChargeNote(ui::Node parent, const ui::Place& place) {
-    ui::Text& note = AddLabel(parent, "Note", "Prices are for show: nothing is charged.", 36, place);
+    const ui::Image& pill = AddImage(parent, "Note", theme::Chrome("Pill"), place, theme::kNavy);
+    ui::Text& note = AddLabel(pill, "Text", "Prices are for show: nothing is charged.", 36);
     note.color = kNoteColor;
     note.outline = {};
 }
@@ -128,7 +129,7 @@ IAPBundleUI& AddBundleShowcase(ui::Node parent, std::string_view productId, std:
     if (hasExtras) AddExtras(card, card, ui::At(ui::Anchor::kBottom, {0, 316}, {730, 200}));
     AddBuyButton(card, ui::At(ui::Anchor::kBottom, {0, 112}, {480, 164}));
     Pulse(card.priceText->Object().Parent(), 0.04f);
-    AddNoChargeNote(card, ui::At(ui::Anchor::kBottom, {0, -110}, {800, 50}));
+    AddNoChargeNote(card, ui::At(ui::Anchor::kBottom, {0, -116}, {790, 60}));
     return card;
 }
 

@@ -47,7 +47,7 @@ UI::ShopTab& AddShopPage(ui::Node page) {
         AddScrollList(shop, "List", kSpacing, between, {.top = kAwningHeight / 2, .bottom = 100}).content;
     AddRoof(shop);
 
-    AddNoChargeNote(list, ui::Centered({900, 50}));
+    AddNoChargeNote(list, ui::Centered({790, 60}));
 
     const ui::LayoutGroup& offers = AddShelf(list, "Offers");
     AddBundleCard(offers, UI::Products::kStarter);

@@ -94,6 +94,7 @@ TEST_F(Shop, RemovingAdsWithdrawsEveryOfferOfIt) {
 }
 
 TEST_F(Shop, TheRescuePackAlsoContinuesALostLevel) {
+    game.SetResource("Levels/Level_base/Level_1.json", json::ToText(testing::Lasting(2)));
     game.StartLevel();
     game.RunOutOfTime();
     game.Tap("wenmar.revive/OnPurchase");
