@@ -21,7 +21,7 @@ public:
     /// `defaultValue` until the data is fetched, and for a key without a value. A value that does not convert gives
     /// the zero of `T`, not the default.
     template <class T>
-    T GetRemoteConfigData(std::string_view key, T defaultValue) const {
+    T GetRemoteConfigData(std::string_view key, const T& defaultValue) const {
         const std::string text = IsDataFetched() ? RemoteText(key) : "";
         return text.empty() ? defaultValue : GetReturnValue<T>(text);
     }

@@ -11,6 +11,8 @@ namespace Corvane::Quarrow::Scripts {
 /// The game's remotely tunable values. The game reads them through `Configurations`.
 class RemoteConfigCollection final : public RemoteConfigCollectionBase<RemoteConfigCollection> {
 public:
+    RemoteConfigCollection() = default;
+
     RemoteConfigEntry<UserAttributionConfig> userAttributionConfig;
     RemoteConfigEntry<int> useTestVariants;
     RemoteConfigEntry<int> backgroundSkinID;

@@ -30,6 +30,9 @@ public:
     }
 
 private:
+    friend T;
+    RemoteConfigCollectionBase() = default;
+
     bool _fetched = false;
     Event<> _onFetchCompleteCallbacks;
 };

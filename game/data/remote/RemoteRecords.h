@@ -13,9 +13,15 @@ namespace Corvane::Quarrow::Scripts {
 template <class T>
 struct PrintableConfig {
     std::string ToString() const { return json::ToText(static_cast<const T&>(*this)); }
+
+private:
+    friend T;
+    PrintableConfig() = default;
 };
 
 struct LevelTimeConfig : PrintableConfig<LevelTimeConfig> {
+    LevelTimeConfig() = default;
+
     /// Seconds by level file index.
     std::vector<int> levelTimes;
 
@@ -61,6 +67,8 @@ struct UserAttribution {
 };
 
 struct UserAttributionConfig : PrintableConfig<UserAttributionConfig> {
+    UserAttributionConfig() = default;
+
     UserAttribution blendedCampaign;
     UserAttribution adsCampaign;
     UserAttribution purchasedUsers;
