@@ -39,6 +39,12 @@ endfunction()
 function(quarrow_program target)
     add_executable(${target})
     _quarrow_set_up(${target} ${ARGN})
+    if(QUARROW_SANITIZE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/LeakCheck.cpp)
+        foreach(symbol dlclose __lsan_default_options __lsan_default_suppressions)
+            target_link_options(${target} PRIVATE LINKER:--export-dynamic-symbol=${symbol})
+        endforeach()
+    endif()
 endfunction()
 
 # Makes the target `system::<name>` from pkg-config modules. Only their include folders and libraries are taken:

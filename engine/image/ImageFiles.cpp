@@ -38,6 +38,8 @@ Bitmap RasterizeSvg(std::string_view document, Vec2i size) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(document.data(), static_cast<int>(document.size())), &SDL_RWclose);
     if (!source) Fail("read an SVG picture");
+    // The loader refuses such a text too, but leaks what it has parsed.
+    if (!IMG_isSVG(source.get())) throw std::runtime_error("Cannot draw an SVG picture: it has no <svg> element");
     return ToBitmap(Own(IMG_LoadSizedSVG_RW(source.get(), size.x, size.y), "draw an SVG picture"));
 }
 
