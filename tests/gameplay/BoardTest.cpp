@@ -69,7 +69,7 @@ TEST_F(Board, ASeatWithOnePlaceTakesOneOfTwoSettlersThatItMeetsAtOnce) {
 
 TEST_F(Board, ARestartInTheMiddleOfAnythingLeavesAFreshLevel) {
     const LevelData level = Sketch(R"(| A b r . 1
-                                      | B . . . .
+                                      | B B . . .
                                       A red layer blue
                                       B green lock yellow
                                       1 west r r)");

@@ -112,6 +112,14 @@ TEST_F(Boosters, APreloadThatLandsAfterThePopLowersTheCount) {
     EXPECT_EQ(session->wins, 1);
 }
 
+TEST_F(Boosters, APreloadThatLandsOnAFullLayerDoesNotCloseTheSeatAsWell) {
+    Load("| A .\nA red layer blue count 2");
+    for (const bool isPreload : {false, false, true}) SeatOf(0).ReduceSettlerCount(isPreload);
+    RunSeconds(1.5);
+    ASSERT_THAT(board->Seats(), SizeIs(1));
+    EXPECT_EQ(SeatOf(0).SettlerCount(), 1);
+}
+
 TEST_F(Boosters, TheHammerTakesAnElevatorsFrontFromEitherOfItsCells) {
     Load(R"(| A . b 1
             A red count 2
@@ -168,6 +176,7 @@ TEST_F(Boosters, NoBoosterTakesASettlerThatIsAlreadyDropping) {
         EXPECT_EQ(SeatOf(0).SettlerCount(), 2);
         EXPECT_EQ(FirstElevator().GetCurrentSettler()->Data().colorIndex, 3);
         EXPECT_EQ(board->GetSettlerRemaining(), booster == kHammer ? 2 : 1);
+        EXPECT_EQ(Stock()[kHammer], 5);
     }
 }
 
@@ -204,6 +213,7 @@ TEST_F(Boosters, NothingOfABoosterReachesTheNextAttempt) {
 
         EXPECT_FALSE(session->isFrozen || player->IsHoldingTimer());
         EXPECT_EQ(SeatOf(0).Room(), 2);
+        EXPECT_EQ(SeatOf(0).SettlerCount(), 2);
         EXPECT_EQ(board->GetSettlerRemaining(), 2);
     }
 }
