@@ -24,6 +24,8 @@ class PuzzlePlayer final : public Component {
 public:
     Ref<PuzzleBoardProcessor> puzzleBoardProcessor;
     Ref<ILevelController> gameManager;
+    /// Free for tools: the game neither sets nor reads it.
+    bool inputTouchIsValid = false;
 
     /// Raised for every pick until one has counted as a move.
     Event<> OnFirstSeatSelected;
