@@ -9,6 +9,10 @@ inline constexpr int kCurrencyButtons = 90;
 inline constexpr int kPopups = 100;
 inline constexpr int kRewardReveal = 200;
 inline constexpr int kCurrencyBar = 300;
+inline constexpr int kDebugOverlay = 690;
+inline constexpr int kDeveloperPanels = 700;
+inline constexpr int kSdkConsole = 720;
+inline constexpr int kAdUnitPanel = 740;
 inline constexpr int kToast = 800;
 inline constexpr int kLoadingCover = 900;
 

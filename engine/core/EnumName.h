@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace detail {
@@ -37,6 +38,17 @@ std::string EnumName(Enum value) {
     const auto index = static_cast<std::size_t>(number) - static_cast<std::size_t>(detail::kLowestNamedValue);
     const auto& names = detail::kMemberNames<Enum>;
     return index < names.size() && !names[index].empty() ? std::string(names[index]) : std::to_string(number);
+}
+
+/// Every member, by rising value.
+template <class Enum>
+std::vector<Enum> EnumMembers() {
+    std::vector<Enum> members;
+    for (int index = 0; index < detail::kNamedValueCount; ++index) {
+        if (!detail::kMemberNames<Enum>[index].empty())
+            members.push_back(static_cast<Enum>(detail::kLowestNamedValue + index));
+    }
+    return members;
 }
 
 /// The member of exactly that name.

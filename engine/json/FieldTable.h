@@ -3,12 +3,33 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/EnumName.h"
 #include "engine/json/Codec.h"
 
 /// Lists members under their own names: `ENGINE_FIELDS(table, shapeID, position, rotation);`
 #define ENGINE_FIELDS(table, ...) (table).AddNamed(#__VA_ARGS__, __VA_ARGS__)
 
 namespace engine {
+
+class FieldTable;
+
+/// What a value is made of, for dumps and the inspector. An optional or a smart pointer stands for what it holds.
+struct Structure {
+    enum class Kind { Absent, Simple, Reference, Record, List, Map };
+
+    Kind kind = Kind::Absent;
+    const std::type_info* type = nullptr;
+    void* object = nullptr;
+    /// Reached through a pointer, so another path may lead to it too.
+    bool isShared = false;
+    /// Lists a record's fields, a map's values under their keys, or a list's items without names.
+    void (*listParts)(void* object, FieldTable& table) = nullptr;
+    /// For an enumeration.
+    std::string (*memberName)(const void* object) = nullptr;
+
+    template <class T>
+    static Structure Of(T& value);
+};
 
 /// One field of a record with its type erased. It is valid only while it is being visited.
 struct Field {
@@ -22,6 +43,7 @@ struct Field {
         void (*write)(Json& out, const void* value);
         void (*read)(const Json& in, void* value);
         bool (*isWired)(const void* value);
+        Structure (*examine)(void* value);
     };
 
     std::string_view name;
@@ -31,6 +53,7 @@ struct Field {
 
     void Write(Json& out) const { type->write(out, value); }
     void Read(const Json& in) const { type->read(in, value); }
+    Structure Examine() const { return type->examine(value); }
     bool IsWired() const { return role != Role::Stored || type->isWired(value); }
 };
 
@@ -67,6 +90,7 @@ private:
         [](Json& out, const void* value) { json::Write(out, *static_cast<const T*>(value)); },
         [](const Json& in, void* value) { json::Read(in, *static_cast<T*>(value)); },
         [](const void* value) { return json::IsWired(*static_cast<const T*>(value)); },
+        [](void* value) { return Structure::Of(*static_cast<T*>(value)); },
     };
 
     static std::string_view TakeName(std::string_view& names);
@@ -81,6 +105,59 @@ template <Record T>
 void ForEachField(T& record, std::function<void(const Field&)> visit) {
     FieldTable table(std::move(visit));
     record.Fields(table);
+}
+
+namespace detail {
+
+template <class T, template <class...> class Template>
+inline constexpr bool kIsA = false;
+template <template <class...> class Template, class... Args>
+inline constexpr bool kIsA<Template<Args...>, Template> = true;
+
+template <class T>
+concept Keyed = kIsA<typename T::value_type, std::pair>;
+
+template <class T>
+void ListParts(void* object, FieldTable& table) {
+    T& whole = *static_cast<T*>(object);
+    if constexpr (Record<T>) {
+        whole.Fields(table);
+    } else if constexpr (Keyed<T>) {
+        for (auto& [key, item] : whole) table.Add(key, item);
+    } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
+        for (const bool item : whole) table.AddComputed({}, item);
+    } else {
+        for (auto& item : whole) table.Add({}, item);
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+Structure Structure::Of(T& value) {
+    using detail::kIsA;
+    if constexpr (kIsA<T, std::optional> || kIsA<T, std::shared_ptr> || kIsA<T, std::unique_ptr>) {
+        Structure held = value ? Of(*value) : Structure();
+        held.isShared = !kIsA<T, std::optional>;
+        return held;
+    } else if constexpr (kIsA<T, Ref>) {
+        return {.kind = value ? Kind::Reference : Kind::Absent, .type = &typeid(T)};
+    } else if constexpr (Record<T> || kIsA<T, std::vector> || kIsA<T, std::map>) {
+        const Kind kind = Record<T> ? Kind::Record : detail::Keyed<T> ? Kind::Map : Kind::List;
+        return {.kind = kind, .type = &typeid(value), .object = &value, .listParts = detail::ListParts<T>};
+    } else {
+        Structure simple{.kind = Kind::Simple, .type = &typeid(T), .object = &value};
+        if constexpr (std::is_enum_v<T> && !std::is_convertible_v<T, int>) {
+            simple.memberName = [](const void* member) { return EnumName(*static_cast<const T*>(member)); };
+        }
+        return simple;
+    }
+}
+
+/// Visits the parts of a record, list or map.
+inline void ForEachPart(const Structure& structure, std::function<void(const Field&)> visit) {
+    FieldTable table(std::move(visit));
+    structure.listParts(structure.object, table);
 }
 
 namespace json {

@@ -55,6 +55,7 @@ public:
 
     /// False when `tag` is none of ours.
     bool Apply(std::string_view tag) {
+        if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i") return true;  // the typeface has one style
         if (tag == "/size") return Pop(_sizes);
         if (tag == "/color") return Pop(_colors);
         if (tag.starts_with("size=")) return Push(_sizes, ParseSize(ValueOf(tag), _sizes.front()));

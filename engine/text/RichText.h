@@ -19,7 +19,8 @@ struct Run {
 };
 
 /// Splits text at its `<size=60>`, `<size=80%>`, `<color=#RRGGBB>`, `<color=red>` and `<#RRGGBB>` tags.
-/// Sizes and colours nest independently, so tags may overlap or stay open. Anything else in brackets is plain text.
+/// Sizes and colours nest independently, so tags may overlap or stay open. `<b>` and `<i>` change nothing, and
+/// anything else in brackets is plain text.
 std::vector<Run> ParseRichText(std::string_view markup, float baseSize);
 
 }  // namespace engine::text

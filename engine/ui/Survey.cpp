@@ -1,5 +1,6 @@
 #include "engine/ui/Survey.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/ui/CanvasSpace.h"
@@ -39,6 +40,9 @@ std::vector<VisibleText> Texts() {
     WalkScreen([&](const SceneObject& object, const Inherited& state) {
         const Ref<Text> text = object.GetComponent<Text>();
         if (text && IsSeen(*text, state)) texts.push_back({object.Path(), text->Content()});
+        if (const Ref<Source> source = object.GetComponent<Source>()) {
+            std::ranges::move(source->InnerTexts(), std::back_inserter(texts));
+        }
     });
     return texts;
 }
@@ -47,6 +51,9 @@ std::vector<ReachableControl> Controls() {
     std::vector<ReachableControl> controls;
     const HitMap map;
     for (const HitMap::Entry& entry : map.Entries()) {
+        if (const Ref<Source> source = entry.control->Object().GetComponent<Source>()) {
+            std::ranges::move(source->InnerControls(), std::back_inserter(controls));
+        }
         if (!entry.control->TakesTaps() || !entry.control->Responds()) continue;
         if (const auto point = FindReachablePoint(map, entry))
             controls.push_back({entry.control->Object().Path(), *point});

@@ -18,6 +18,16 @@ struct ReachableControl {
     Vec2i screenPoint;  ///< a tap here reaches it
 };
 
+/// A component whose texts and controls are no objects of their own.
+class Source {
+public:
+    virtual std::vector<VisibleText> InnerTexts() const = 0;
+    virtual std::vector<ReachableControl> InnerControls() const = 0;
+
+protected:
+    ~Source() = default;
+};
+
 /// The texts that are not empty, faded out, scaled to nothing or out of view. Those in the world are left out, and
 /// those behind a popup are not.
 std::vector<VisibleText> Texts();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/devui/Panel.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tween.h"
@@ -201,6 +202,7 @@ void GameManager::FadeSceneDarkness(float darkness) {
 
 // The developer keys.
 void GameManager::Update() {
+    if (devui::Panel::IsTyping()) return;
     if (Input::WasKeyPressed("Space") && IDebugPanel::Exist()) IDebugPanel::Global()->OpenDebugPanel();
     if (!_cacheLevelRuntimeData) return;
     if (Input::WasKeyPressed("F1")) ForceWin();

@@ -104,6 +104,15 @@ Bounds2 Painter::SpanWindow(const Bounds2& area) {
     return {area.min - reach, area.max + reach};
 }
 
+void Painter::ClipTo(const Bounds2& area) {
+    _scissor = Scissor(Bounds2{_localToWorld * Vec4(area.min, 0, 1), _localToWorld * Vec4(area.max, 0, 1)});
+}
+
+void Painter::Triangle(const std::array<Corner, 3>& corners, render::Texture& texture) {
+    for (const auto& [point, uv, color] : corners) AddVertex(point, uv, {.color = color});
+    AddFan(corners.size(), {.texture = &texture});
+}
+
 void Painter::TurnedQuad(const Patch& patch, float degrees, const Brush& brush) {
     const auto& [area, region] = patch;
     if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;

@@ -46,6 +46,12 @@ public:
         bool isWorld = false;
     };
 
+    struct Corner {
+        Vec2 point;
+        Vec2 uv;
+        Color color;
+    };
+
     explicit Painter(Atlas& atlas);
 
     void Begin(const Target& target);
@@ -59,6 +65,10 @@ public:
     /// Widens `area` by what the window has beside the portrait view, and lets the graphic paint there.
     Bounds2 SpanWindow(const Bounds2& area);
 
+    /// Replaces the clip of a graphic on the screen with an area of its own.
+    void ClipTo(const Bounds2& area);
+
+    void Triangle(const std::array<Corner, 3>& corners, render::Texture& texture);
     void Quad(const Patch& patch, const Brush& brush) { TurnedQuad(patch, 0, brush); }
     /// Turned anticlockwise about its centre.
     void TurnedQuad(const Patch& patch, float degrees, const Brush& brush);
