@@ -1,8 +1,12 @@
 #include "sdk/ads/waterfall/MaxSegmentManager.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/PerRun.h"
 #include "sdk/ads/waterfall/AdRevenueLoadedProvider.h"
 #include "sdk/ads/waterfall/RemoteConfigHelper.h"
 #include "sdk/ads/waterfall/WaterfallManager.h"
+#include "sdk/core/console/ClassUtility.h"
 
 namespace Kivra::Advertisement::Max::MaxSegmentManager {
 namespace {
@@ -69,6 +73,12 @@ platform::AdSegment GetMaxSegment(EAdFormat format, EWaterfallType waterfallType
     }
     const int number = static_cast<int>(waterfallType) - static_cast<int>(EWaterfallType::Wf1) + 1;
     return {isInterstitial ? INTER_BIDFLOOR_SEGMENT_KEY : REWARDED_BIDFLOOR_SEGMENT_KEY, {number}};
+}
+
+std::string GetDebugInfo() {
+    return fmt::format("Interstitial Waterfall Type: {}\nRewarded Waterfall Type: {}\nSegment Collection: {}",
+                       EnumName(choice->interstitial), EnumName(choice->rewarded),
+                       ClassUtility::GetStringDebugData(&choice->collection));
 }
 
 }  // namespace Kivra::Advertisement::Max::MaxSegmentManager

@@ -19,4 +19,6 @@ double GetFloor(const std::string& adUnitId, EAdFormat format);
 /// For `Default1` and the `Wf` types. Throws for a format that is not full-screen.
 platform::AdSegment GetMaxSegment(EAdFormat format, EWaterfallType waterfallType);
 
+std::string GetDebugInfo();
+
 }  // namespace Kivra::Advertisement::Max::MaxSegmentManager
