@@ -1,5 +1,6 @@
 #include "app/scenes/GameScene.h"
 
+#include "app/debug/DebugTools.h"
 #include "app/home/HomeScreen.h"
 #include "app/hud/Hud.h"
 #include "app/loading/LoadingScreens.h"
@@ -35,6 +36,7 @@ void BuildGameScene() {
     const GameSceneParts parts = AddFrame();
     AddHud(parts);
     AddHomeScreen(parts);
+    AddDebugTools(parts);
 }
 
 }  // namespace app
