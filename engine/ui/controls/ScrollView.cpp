@@ -97,7 +97,8 @@ void ScrollView::Glide(float seconds) {
 
 Bounds2 ScrollView::Range() const {
     const Bounds2 frame = Frame().LocalBounds();
-    const Bounds2 inner = content->LocalBounds();
+    const Vec2 scale = content->Object().LocalScale();
+    const Bounds2 inner{content->LocalBounds().min * scale, content->LocalBounds().max * scale};
     const Vec2 anchorPoint = Vec2(content->Object().LocalPosition()) - content->AnchoredPosition();
     const Vec2 atTopLeft = Vec2(frame.min.x - inner.min.x, frame.max.y - inner.max.y) - anchorPoint;
     const Vec2 travel = glm::max(inner.Size() - frame.Size(), 0.0f);
