@@ -28,7 +28,8 @@ SceneObject& AddUnitList(ui::Node list, std::string name, std::string_view headi
 }
 
 ButtonParts AddShowButton(SceneObject& screen, std::string name, std::string_view label, float x) {
-    return AddButton(screen, std::move(name), {.tone = Tone::Orange, .label = label}, ui::At(ui::Anchor::kBottom, {x, 236}, {490, 116}));
+    return AddButton(screen, std::move(name), {.tone = Tone::Orange, .label = label},
+                     ui::At(ui::Anchor::kBottom, {x, 236}, {490, 116}));
 }
 
 void BuildPanel(SceneObject& screen) {

@@ -26,7 +26,8 @@ using namespace console;
 constexpr float kRowSpacing = 8;
 constexpr Color kValueColor = Color::Rgb(0x8FD8FF);
 
-/// The categories' texts name their sizes in points of a small window, so the dialog sets them small and magnifies them.
+/// The categories' texts name their sizes in points of a small window, so the dialog sets them small and magnifies
+/// them.
 constexpr float kDialogFontSize = 14;
 constexpr float kDialogMagnification = 2.2f;
 
@@ -74,7 +75,8 @@ DialogStringInfo& AddDialog(SceneObject& console) {
     dialog.scrollView = sheet.list;
 
     ui::Rect& page = *sheet.list->content;
-    page.SetPlacement({.anchors = {ui::Anchor::kTopLeft, {1 / kDialogMagnification, 1}}, .pivot = ui::Anchor::kTopLeft});
+    page.SetPlacement(
+        {.anchors = {ui::Anchor::kTopLeft, {1 / kDialogMagnification, 1}}, .pivot = ui::Anchor::kTopLeft});
     page.Object().SetLocalScale(kDialogMagnification);
     dialog.txtMessage = AddLabel(page, "txtMessage", "", kDialogFontSize, ui::Centered({}));
     dialog.txtMessage->align = ui::Anchor::kTopLeft;

@@ -115,6 +115,8 @@ Session::Session() {
     _typeface = shared->expired() ? std::make_shared<Typeface>() : shared->lock();
     *shared = _typeface;
 
+    // A widget of one panel may open another, in the middle of its own frame.
+    ImGuiContext* const interrupted = ImGui::GetCurrentContext();
     _context = ImGui::CreateContext(&_typeface->Atlas());
     ImGui::SetCurrentContext(_context);
     ImGuiIO& io = ImGui::GetIO();
@@ -123,6 +125,7 @@ Session::Session() {
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     for (const auto& [key, name] : kKeys) io.KeyMap[key] = key;
     ApplyStyle();
+    ImGui::SetCurrentContext(interrupted);
 }
 
 Session::~Session() {

@@ -19,8 +19,9 @@ std::string DescribeResponse(std::string_view text) {
 }
 
 std::string Describe(std::size_t number, const EventWithStatus& event) {
-    return fmt::format("<color=#FFFF00><b>[{}]</b></color> {}\n  • {}\n  • {}\n  • <color=#FFFFFF>Json: {}</color>\n", number,
-                       event.Status(), event.TokenFormatted(), event.TimeFormatted(), DescribeResponse(event.JsonResponse));
+    return fmt::format("<color=#FFFF00><b>[{}]</b></color> {}\n  • {}\n  • {}\n  • <color=#FFFFFF>Json: {}</color>\n",
+                       number, event.Status(), event.TokenFormatted(), event.TimeFormatted(),
+                       DescribeResponse(event.JsonResponse));
 }
 
 }  // namespace
@@ -49,8 +50,10 @@ std::string AdjustDebugger::GetStringEventList() {
     const std::span events = IAdjustEventCallbackListProvider::Global()->CallbackEventList();
     if (events.empty()) return "No events found";
 
-    std::string text = fmt::format("<size=14><b>Event Summary</b></size>\n<color=#FFFFFF>Total Events: <b>{}</b></color>\n"
-                                   "<color=#CCCCCC>{:=<60}</color>\n", events.size(), "");
+    std::string text = fmt::format(
+        "<size=14><b>Event Summary</b></size>\n<color=#FFFFFF>Total Events: <b>{}</b></color>\n"
+        "<color=#CCCCCC>{:=<60}</color>\n",
+        events.size(), "");
     for (std::size_t number = 1; number <= events.size(); ++number) {
         if (number > 1) text += fmt::format("<color=#666666>{:-<40}</color>\n", "");
         text += Describe(number, events[events.size() - number]);

@@ -1,6 +1,5 @@
 #include "tests/support/HomeScenario.h"
 
-#include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Survey.h"
 
@@ -37,20 +36,6 @@ void HomeScenario::StartAtHome() {
 void HomeScenario::WaitAtHome() {
     WaitForControl("OpenSetting");
     (*this)->Step(kShortcutCheckSeconds);
-}
-
-void HomeScenario::ScrollTo(std::string_view control) {
-    (*this)->Step(0.7);
-    (*this)->Move(engine::Vec2(engine::Screen::Size()) * engine::Vec2(0.5f, 0.7f));
-    WaitUntil(
-        control,
-        [&] {
-            if (CanTap(control)) return true;
-            (*this)->Wheel(-2);
-            (*this)->Step(0.3);
-            return false;
-        },
-        1);
 }
 
 void HomeScenario::Collect() {

@@ -21,8 +21,6 @@ public:
     void StartAtHome();
     void WaitAtHome();
 
-    /// Scrolls the list on screen down until the control can be tapped.
-    void ScrollTo(std::string_view control);
     /// Taps the reveal's Continue and waits until the reveal has gone.
     void Collect();
     /// The amounts that the reveal shows, once all are there.

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Survey.h"
@@ -142,6 +143,20 @@ void Scenario::TapAt(Vec2 pixel) {
     _driver->Step(Driver::kFrameSeconds);
     _driver->Release();
     _driver->Step(Driver::kFrameSeconds);
+}
+
+void Scenario::ScrollTo(std::string_view control) {
+    (*this)->Step(0.7);
+    (*this)->Move(Vec2(Screen::Size()) * Vec2(0.5f, 0.7f));
+    WaitUntil(
+        control,
+        [&] {
+            if (CanTap(control)) return true;
+            (*this)->Wheel(-2);
+            (*this)->Step(0.3);
+            return false;
+        },
+        1);
 }
 
 void Scenario::PressKey(const std::string& name) {

@@ -56,6 +56,8 @@ public:
     /// Waits for the control and taps it.
     void Tap(std::string_view name);
     void TapAt(engine::Vec2 pixel);
+    /// Scrolls the list on screen down until the control can be tapped.
+    void ScrollTo(std::string_view control);
     /// Needs `options.game.dev`.
     void PressKey(const std::string& name);
 

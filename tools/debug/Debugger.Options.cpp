@@ -1,8 +1,9 @@
+#include "tools/debug/Debugger.h"
+
 #include "game/data/Configurations.h"
 #include "game/data/Database.h"
 #include "game/flow/Global.h"
 #include "game/ui/common/ToastManager.h"
-#include "tools/debug/Debugger.h"
 
 namespace Corvane::Quarrow::Scripts {
 namespace {
@@ -51,7 +52,8 @@ void SetInfiniteLife(int seconds) {
 
 void NextTestLevelVariant() {
     Database& database = Database::Instance();
-    const int next = database.useTestVariants < std::ssize(database.levelTestVariants) ? database.useTestVariants + 1 : 0;
+    const int next =
+        database.useTestVariants < std::ssize(database.levelTestVariants) ? database.useTestVariants + 1 : 0;
     database.SwitchLevelSet(next);
     Toast(next == 0 ? "Test Variant: Disabled" : fmt::format("Test Variant: Enabled(Variant: {})", next));
 }
@@ -82,14 +84,18 @@ std::vector<OptionDefinition> Debugger::OptionDefinitions() {
         {"Debug", "Toggle Skip All Ads", [] { Toggle(Player().skipAllAd, "Skip all ads"); }},
         {"Debug", "Open Ad Visualizer", OpenAdVisualizer},
         {"Debug", "Unlock All Booster", UnlockAllBoosters},
-        {"Currencies", "Life", Integer{[] { return Player().lifeInfo.life; }, [](int life) { Player().lifeInfo.SetLife(life); }}},
-        {"Currencies", "Coins", Integer{[] { return Player().Coin(); }, [](int coins) { Player().coinInfo.SetCoinExplicitly(coins); }}},
+        {"Currencies", "Life",
+         Integer{[] { return Player().lifeInfo.life; }, [](int life) { Player().lifeInfo.SetLife(life); }}},
+        {"Currencies", "Coins",
+         Integer{[] { return Player().Coin(); }, [](int coins) { Player().coinInfo.SetCoinExplicitly(coins); }}},
         {"Debug", "User Attribution Index", Integer{[] { return Player().userAttributionIndex; }, SetUserAttribution}},
         {"Currencies", "Infinite Life", Integer{[] { return Player().lifeInfo.infiniteLifeTime; }, SetInfiniteLife}},
-        {"Debug", "Toggle Brick Movement Buffer", [] { Toggle(Configurations::ENABLE_BRICK_MOVEMENT_BUFFER(), "Brick Movement Buffer"); }},
+        {"Debug", "Toggle Brick Movement Buffer",
+         [] { Toggle(Configurations::ENABLE_BRICK_MOVEMENT_BUFFER(), "Brick Movement Buffer"); }},
         {"Debug", "Toggle Lock Menu Return", [] { Toggle(Session().lockMenuReturn, "Lock Menu Return"); }},
         {"Debug", "Toggle Test Level Variants", NextTestLevelVariant},
-        {"Lunet Debug", "Stars Collected", Integer{[] { return Player().lunetData.totalStarsCollected; }, SetStarsCollected}},
+        {"Lunet Debug", "Stars Collected",
+         Integer{[] { return Player().lunetData.totalStarsCollected; }, SetStarsCollected}},
         {"Lunet Debug", "Clear Claimed Rewards", ClearClaimedRewards},
     };
 }

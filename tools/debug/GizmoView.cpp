@@ -16,7 +16,8 @@ void GizmoView::LateUpdate() {
     for (const auto& [center, radius, color] : VisibleSpheres()) {
         if (used == _images.size()) _images.emplace_back(ui::Add<ui::Image>(*this, "Sphere"));
         ui::Image& image = *_images[used++];
-        const float radiusOnScreen = glm::distance(project(center), project(center + camera->Object().Right() * radius));
+        const float radiusOnScreen =
+            glm::distance(project(center), project(center + camera->Object().Right() * radius));
         image.Rect().SetPlacement(ui::At(project(center), Vec2(2 * radiusOnScreen)));
         image.sprite = sphereSprite;
         image.color = color;
@@ -29,7 +30,8 @@ std::vector<GizmoSphereDrawer::Sphere> GizmoView::VisibleSpheres() const {
     if (!inspector->IsActiveAndEnabled()) return spheres;
     const Ref<SceneObject> selection = inspector->Selection();
     for (const Ref<GizmoSphereDrawer>& marker : Scenes::Root().GetComponentsInChildren<GizmoSphereDrawer>()) {
-        if (const auto sphere = marker->DrawSphere(selection && marker->Object().IsInside(*selection))) spheres.push_back(*sphere);
+        if (const auto sphere = marker->DrawSphere(selection && marker->Object().IsInside(*selection)))
+            spheres.push_back(*sphere);
     }
     return spheres;
 }

@@ -39,10 +39,12 @@ void ScreenshotCapture::SaveFrame() const {
     }
 }
 
-std::filesystem::path ScreenshotCapture::GetUniqueFilePath(const std::filesystem::path& folderPath, const std::filesystem::path& fileName) {
+std::filesystem::path ScreenshotCapture::GetUniqueFilePath(const std::filesystem::path& folderPath,
+                                                           const std::filesystem::path& fileName) {
     std::filesystem::path file = folderPath / fileName;
     for (int counter = 1; exists(file); ++counter) {
-        file.replace_filename(fmt::format("{}({}){}", fileName.stem().string(), counter, fileName.extension().string()));
+        file.replace_filename(
+            fmt::format("{}({}){}", fileName.stem().string(), counter, fileName.extension().string()));
     }
     return file;
 }

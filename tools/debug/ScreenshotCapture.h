@@ -18,7 +18,8 @@ public:
     void CaptureScreenshot();
 
     /// `fileName`, or else its stem with the first counter that is free: "shot(1).png".
-    static std::filesystem::path GetUniqueFilePath(const std::filesystem::path& folderPath, const std::filesystem::path& fileName);
+    static std::filesystem::path GetUniqueFilePath(const std::filesystem::path& folderPath,
+                                                   const std::filesystem::path& fileName);
 
     void Fields(FieldTable& table) override { ENGINE_FIELDS(table, screenshotFileName, customFolderName); }
 

@@ -21,9 +21,11 @@ std::vector<DebuggerButton> AdServiceDebugger::Buttons() const {
     const Ref<IAdService> ads = IAdService::Global();
     return {
         {"Show Interstitial", [ads] { ads->ShowInterstitial(Owner::None(), kShowPlacement, {}); }},
-        {"Raise Interstitial NotReady", [] { AdStatic::RaiseAdShowFailNotReady(kNotReadyPlacement, EAdFormat::Interstitial); }},
+        {"Raise Interstitial NotReady",
+         [] { AdStatic::RaiseAdShowFailNotReady(kNotReadyPlacement, EAdFormat::Interstitial); }},
         {"Show Rewarded Video", [ads] { ads->ShowRewardedVideo(Owner::None(), kShowPlacement, {}); }},
-        {"Raise Rewarded Video NotReady", [] { AdStatic::RaiseAdShowFailNotReady(kNotReadyPlacement, EAdFormat::RewardedVideo); }},
+        {"Raise Rewarded Video NotReady",
+         [] { AdStatic::RaiseAdShowFailNotReady(kNotReadyPlacement, EAdFormat::RewardedVideo); }},
         {"Show Banner", [ads] { ads->ShowBanner(); }},
         {"Hide Banner", [ads] { ads->HideBanner(); }},
         {"Destroy Banner", [ads] { ads->DestroyBanner(); }},

@@ -28,7 +28,8 @@ void PanelAdMaxDebugger::Start() {
     btnShowInterstitial->onClick.Add(this, ShowInterstitial);
     btnShowRewarded->onClick.Add(this, ShowRewarded);
 
-    if (const auto strategy = IDebuggerInterstitialProvider::Global()) AddRows(strategy->InterstitialIds(), interstitialContainer);
+    if (const auto strategy = IDebuggerInterstitialProvider::Global())
+        AddRows(strategy->InterstitialIds(), interstitialContainer);
     if (const auto strategy = IDebuggerRewardProvider::Global()) AddRows(strategy->RewardedIds(), rewardedContainer);
 }
 
@@ -39,7 +40,8 @@ void PanelAdMaxDebugger::AddRows(const std::vector<Ref<AdUnit>>& units, Ref<Scen
 }
 
 void PanelAdMaxDebugger::Fields(FieldTable& table) {
-    ENGINE_FIELDS(table, adUnitVisualizerTemplate, interstitialContainer, rewardedContainer, btnClose, btnShowInterstitial, btnShowRewarded);
+    ENGINE_FIELDS(table, adUnitVisualizerTemplate, interstitialContainer, rewardedContainer, btnClose,
+                  btnShowInterstitial, btnShowRewarded);
 }
 
 }  // namespace Kivra::Advertisement::Max

@@ -8,7 +8,8 @@
 
 namespace Kivra {
 
-using AdInterstitialLoadPermissionValidator = IValidatorService<IAdInterstitialLoadPermission, EValidatorLevel::Warning>;
+using AdInterstitialLoadPermissionValidator =
+    IValidatorService<IAdInterstitialLoadPermission, EValidatorLevel::Warning>;
 using AdRewardedLoadPermissionValidator = IValidatorService<IAdRewardedLoadPermission, EValidatorLevel::Warning>;
 using AdServiceValidator = IValidatorService<IAdService, EValidatorLevel::Error>;
 using RemoveAdsStatusValidator = IValidatorService<IRemoveAdsStatus, EValidatorLevel::Warning>;

@@ -53,7 +53,8 @@ private:
         if (hasIdentity && !_visited.emplace(structure.object, *structure.type).second) {
             return AppendLine(depth, typeName + ": <circular-reference>");
         }
-        ForEachPart(structure, [&](const Field& field) { AppendMember(fmt::format("{}: ", field.name), field, depth); });
+        ForEachPart(structure,
+                    [&](const Field& field) { AppendMember(fmt::format("{}: ", field.name), field, depth); });
     }
 
     void AppendMember(const std::string& lead, const Field& member, int depth) {
@@ -100,7 +101,9 @@ std::string FormatValue(const Field& value) {
 
     const bool isMap = structure.kind == Kind::Map;
     std::vector<std::string> parts;
-    ForEachPart(structure, [&](const Field& part) { parts.push_back((isMap ? Quoted(part.name) + ": " : "") + FormatValue(part)); });
+    ForEachPart(structure, [&](const Field& part) {
+        parts.push_back((isMap ? Quoted(part.name) + ": " : "") + FormatValue(part));
+    });
     return isMap ? fmt::format("{{{}}}", fmt::join(parts, ", ")) : fmt::format("[{}]", fmt::join(parts, ", "));
 }
 

@@ -18,7 +18,9 @@ public:
 
     void Set(std::shared_ptr<IDebuggerCategory> category);
 
-    void Fields(FieldTable& table) override { ENGINE_FIELDS(table, txtCategoryName, btnPrefab, debuggerElementField, grid); }
+    void Fields(FieldTable& table) override {
+        ENGINE_FIELDS(table, txtCategoryName, btnPrefab, debuggerElementField, grid);
+    }
 
 private:
     void OnEnable() override { Draw(); }

@@ -53,8 +53,8 @@ void AddEmblem(ui::Node parent, Vec2 position, float size) {
 }
 
 void AddCountDown(AdCard& card, ui::Node sheet) {
-    card.statusText = AddWords(sheet, "statusText", "", 56, kInk, ui::At({0, -245}, {680, 80}));
-    ui::Image& track = AddPicture(sheet, "Track", "Art/Ui/Track", ui::At({0, -335}, {640, 64}));
+    card.statusText = AddWords(sheet, "statusText", "", 56, kInk, ui::At({0, -215}, {680, 80}));
+    ui::Image& track = AddPicture(sheet, "Track", "Art/Ui/Track", ui::At({0, -305}, {640, 64}));
     card.progress = AddPicture(track, "progress", "Art/Ui/FillOrange", ui::Fill({7, 7, 7, 9}));
 }
 
@@ -75,13 +75,14 @@ AdCard& CreateAdCard(bool isRewarded) {
     auto& card = CreateOverlay("AdCard", kCardOrder).AddComponent<AdCard>();
     AddGround(card, ui::Fill());
 
-    const float height = isRewarded ? 980 : 780;
+    const float height = isRewarded ? 900 : 700;
     const float top = height / 2;
-    ui::Image& sheet = AddPicture(card, "Sheet", "Art/Ui/CardOrange", ui::At({0, 110}, {900, height}));
-    AddEmblem(sheet, {0, top - 260}, 270);
-    AddWords(sheet, "Title", "Advertisement", 84, kWhite, ui::At({0, top - 480}, {740, 120}));
-    AddWords(sheet, "Note", "This is a placeholder.\nNo real ad is shown.", 46, kInk,
-             ui::At({0, top - 610}, {740, 130}));
+    ui::Image& sheet = AddPicture(card, "Sheet", "Art/Ui/CardOrange", ui::At({0, 110}, {880, height}));
+    ui::Image& ribbon = AddPicture(sheet, "Ribbon", "Art/Ui/RibbonBlue", ui::At({0, top - 8}, {830, 200}));
+    AddWords(ribbon, "Title", "Advertisement", 80, kWhite, ui::Fill({.left = 104, .right = 104, .bottom = 44}));
+    AddEmblem(sheet, {0, top - 290}, 270);
+    AddWords(sheet, "Note", "This is a placeholder.\nNo real ad is shown.", 48, kInk,
+             ui::At({0, top - 520}, {740, 130}));
     AddCloseButton(card, ui::At({0, -top - 40}, {440, 160}));
 
     if (isRewarded) {
