@@ -21,13 +21,13 @@ SceneObject& AddCanvas(Debugger& debugger, std::string name, int sortOrder) {
 }
 
 SceneObject& AddQuickOpenButton(ui::Node overlay, Debugger& debugger) {
-    const ui::Place place = ui::At(ui::Anchor::kLeft, {70, -440}, {120, 84});
+    const ui::Place place = ui::At(ui::Anchor::kLeft, {86, -440}, {120, 84});
     const ButtonParts button = AddButton(overlay, "quickOpenButton", {.tone = Tone::Purple, .label = "DEV"}, place);
     return Hidden(button.OnClick(debugger, &Debugger::OpenDebugPanel).button->Object());
 }
 
 SceneObject& AddFpsCounter(ui::Node overlay) {
-    ui::Text& text = AddLabel(overlay, "fpsCounter", "FPS", 40, ui::At(ui::Anchor::kLeft, {130, -520}, {230, 60}));
+    ui::Text& text = AddLabel(overlay, "fpsCounter", "FPS", 40, ui::At(ui::Anchor::kLeft, {150, -520}, {230, 60}));
     text.align = ui::Anchor::kLeft;
     text.Object().AddComponent<Norviks::Runtime::Utils::FPSCounter>().fpsText = text;
     return Hidden(text.Object());

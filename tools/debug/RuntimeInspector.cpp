@@ -20,6 +20,7 @@ int IdOf(const Entity& entity) {
 
 /// Edited as "x, y, z".
 std::optional<Vec3> EditVector(Gui& gui, std::string_view label, Vec3 vector) {
+    vector += 0.0f;  // turns -0 into 0
     std::string text = fmt::format("{:.4g}, {:.4g}, {:.4g}", vector.x, vector.y, vector.z);
     if (!gui.TextField(label, text)) return std::nullopt;
     const std::vector<std::string_view> parts = strings::Split(text, ',');

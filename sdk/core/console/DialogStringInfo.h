@@ -16,7 +16,7 @@ public:
 
     void Show(std::string_view title, std::string_view message) {
         txtTitle->SetText(title);
-        txtMessage->SetText(strings::Replace(message, "\t", "    "));  // the typeface has no tab
+        txtMessage->SetText(Printable(std::string(message)));
         Object().SetActive(true);
         scrollView->SetVerticalPosition(1);
     }
@@ -24,6 +24,14 @@ public:
     void Hide() { Object().SetActive(false); }
 
     void Fields(FieldTable& table) override { ENGINE_FIELDS(table, txtTitle, txtMessage, scrollView); }
+
+private:
+    /// Replaces the characters of the console's texts that the typeface lacks.
+    static std::string Printable(std::string text) {
+        constexpr std::pair<const char*, const char*> kSubstitutes[] = {{"\t", "    "}, {"✓", "+"}, {"✗", "×"}};
+        for (const auto& [missing, substitute] : kSubstitutes) text = strings::Replace(text, missing, substitute);
+        return text;
+    }
 };
 
 }  // namespace Kivra
