@@ -1,6 +1,7 @@
 #include "app/scenes/GameScene.h"
 
 #include "app/debug/DebugTools.h"
+#include "app/editor/EditorPanel.h"
 #include "app/home/HomeScreen.h"
 #include "app/hud/Hud.h"
 #include "app/loading/LoadingScreens.h"
@@ -37,6 +38,7 @@ void BuildGameScene() {
     AddHud(parts);
     AddHomeScreen(parts);
     AddDebugTools(parts);
+    AddLevelEditor(parts);
 }
 
 }  // namespace app

@@ -4,13 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/FrameLoop.h"
+#include "app/host/Studio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/image/ImageFiles.h"
-#include "engine/render/Renderer.h"
-#include "platform/desktop/GlSurface.h"
 #include "tools/art/import/ModelFile.h"
 #include "tools/art/preview/PreviewScene.h"
 
@@ -44,20 +41,10 @@ void ImportModel(const Arguments& arguments) {
              [](const std::string& text) { ::Quarrow::Quarrow_Art::Scripts::AssembleModel(text).ImportModel(); });
 }
 
-/// Ends the run, whose meshes and shaders must go before their context does.
-Bitmap TakePicture() {
-    const auto surface = platform::desktop::GlSurface::Offscreen(kPictureSize);
-    Screen::SetSize(kPictureSize);
-    render::Renderer::DrawFrame(kPictureSize);
-    Bitmap picture = render::Renderer::ReadFrame();
-    FrameLoop::Shutdown();
-    return picture;
-}
-
 void PreviewLevel(const Arguments& arguments) {
     const auto gizmos = arguments.showsGizmos ? preview::Gizmos::Shown : preview::Gizmos::Hidden;
     WithText(arguments.file, [gizmos](const std::string& text) { preview::StagePreview(text, gizmos); });
-    SavePng(TakePicture(), arguments.picture);
+    SavePng(Studio(kPictureSize).Picture(), arguments.picture);
     Log::Info("Wrote {}", arguments.picture);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/host/BuiltInResources.h"
 #include "app/toolbox/ArtCommands.h"
+#include "app/toolbox/CaptureIcons.h"
 #include "engine/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -27,6 +28,7 @@ int RunCommand(int argc, char** argv) {
     CLI::App program("Quarrow's command-line tools");
     program.require_subcommand(1);
     Corvane::Quarrow::Scripts::TarnwickData::AddCheckStagesCommand(program);
+    app::AddCaptureIconsCommand(program);
     app::AddArtCommands(program);
 
     bool hasFailed = false;

@@ -18,6 +18,15 @@ void Bitmap::Premultiply() {
     }
 }
 
+void Bitmap::Unpremultiply() {
+    for (Pixel& pixel : _pixels) {
+        const auto restored = [&](int channel) {
+            return static_cast<std::uint8_t>(std::min(channel * 255 / std::max<int>(pixel.a, 1), 255));
+        };
+        pixel = {restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
+    }
+}
+
 Bitmap Bitmap::WithRepeatedEdge() const {
     Bitmap padded(_size + 2);
     for (int y = 0; y < padded.Height(); ++y)

@@ -36,6 +36,7 @@ public:
 
     void FlipVertically();
     void Premultiply();
+    void Unpremultiply();
 
     /// A copy that is one pixel larger on every side, where it repeats its edge, so that filtering in an atlas does
     /// not pick up a neighbour.

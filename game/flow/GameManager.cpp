@@ -190,6 +190,7 @@ void GameManager::LoadLevelEditor() {
 }
 
 void GameManager::UnloadLevelEditor() {
+    puzzleBoardProcessor->ClearBoard(false);
     cameraManager->ShowBoardScreen(false, false);
     puzzlePlayer->SetNoCollision(false);
 }

@@ -57,9 +57,9 @@ void PuzzleBoardProcessor::CreateBoard(float spawnDelay, int rotation, bool isCu
     SetBoardCameraPosition(rotation);
 
     _build.Renew();
-    Norviks::Runtime::Utils::Scheduler::SetTimeout(
-        _build, [this, rotation] { SpawnPieces(rotation); }, spawnDelay)
-        .BindTo(this);
+    _spawnStep = Norviks::Runtime::Utils::Scheduler::SetTimeout(
+                     _build, [this, rotation] { SpawnPieces(rotation); }, spawnDelay)
+                     .BindTo(this);
 }
 
 void PuzzleBoardProcessor::ClearBoard(bool playEffect) {

@@ -61,6 +61,9 @@ public:
     bool IsBoardReady() const { return _isBoardReady; }
     void SetBoardReady(bool isReady) { _isBoardReady = isReady; }
 
+    /// The ground of a build is there, but its pieces are not yet.
+    bool IsSpawnPending() const { return _spawnStep.IsRunning(); }
+
     /// These log an error and give nothing when the piece cannot be made.
     Ref<Seat> SpawnSeat(SeatData data, bool dropVisualImmidiately, int boardRotation);
     Ref<Settler> SpawnSettler(const SettlerData& data);
@@ -99,6 +102,10 @@ public:
     /// The world x and z of the nearest cell centre.
     Vec2i GetRoundedPositionFromRandomWorldPosition(Vec3 worldPosition) const;
     Vec2i GetGridPositionFromRandomWorldPosition(Vec3 worldPosition) const;
+    /// The grid position of the cell nearest to a piece.
+    Vec2i CellOf(const Component& piece) const {
+        return GetGridPositionFromRandomWorldPosition(piece.Object().Position());
+    }
     /// The holes, counted in cells.
     std::vector<Vec2i> GetObstaclePositionsForAlgorithm() const;
 
@@ -112,6 +119,23 @@ public:
     void AdjustCameraPosition(float factor, int rotation);
     /// For authoring: adds a row for the current grid size to the camera table.
     void AddBoardCameraConfig();
+
+    /// The board as it stands, as a level record; none before the first level.
+    std::optional<LevelData> GetCurrentBoardStateAsLevelData(Hardness hardness, int durationInSeconds);
+    /// Logs what the record holds and lacks.
+    static void ValidateExportedLevelData(const LevelData& levelData);
+    bool IsUsingNewLevelFormat() const { return _currentLevelData.has_value(); }
+
+    /// The level editor's changes. The three `Modify` operations do nothing before the first level.
+    void ModifySettler(bool isAdd, Vec2i settlerPosition, Color color);
+    void ModifyObstacle(bool isAdd, Vec2i obstaclePosition);
+    void ModifyElevator(bool isAdd, Vec2i elevatorPosition, float rotationY);
+    /// A hook for an inspector; it changes nothing.
+    void InspectElevator(Vec2i /*elevatorPosition*/) const {}
+    /// Takes a size such as "12x14" and fills in all holes. Any other text, or a size no board can have, is ignored.
+    void ResetGrid(std::string_view input);
+    void PullSettlersIntoElevators();
+    void ClearLineRenderers();
 
     void Fields(FieldTable& table) override;
 
@@ -129,12 +153,15 @@ private:
     void SpawnPieces(int rotation);
     Task IE_ShowSeatAndSettlerSpawnVisual();
     void ClearPieces(bool playEffect);
+    void ShiftPieces(Vec2i distance);
+    int PullSettlersInto(Elevator& elevator);
 
     std::optional<LevelData> _currentLevelData;
     bool _isCustomBoard = false;
     bool _isBoardReady = false;
     /// Owns the spawn step and the reveal.
     Lifetime _build;
+    Task _spawnStep;
 
     Vec2i _gridSize = kEmptyGridSize;
     std::vector<Vec2i> _currentObstaclePositions;

@@ -60,7 +60,7 @@ void Seat::Init(Ref<PuzzleBoardProcessor> board, SeatData data, int boardRotatio
     _settlerCount = Capacity();
     _reservedPlaces = _reservedUnderLayer = _setterReducedFromOuterLayerByHammerBooster = 0;
     settlerCountPanel->SetActive(_settlerCount > 0);
-    settlerCountText->Object().Parent()->SetEulerAngles(kLyingFlat);
+    LayCountFlat();
     Paint(*this, Database::Instance().GetSeatColorMaterial(seatData.colorID));
 
     for (const SeatMechanicData& record : std::vector(seatData.seatMechanicDatas)) {
@@ -68,6 +68,10 @@ void Seat::Init(Ref<PuzzleBoardProcessor> board, SeatData data, int boardRotatio
     }
     UpdateSettlerCount();
     seatModel->SetActive(false);
+}
+
+void Seat::LayCountFlat() {
+    settlerCountText->Object().Parent()->SetEulerAngles(kLyingFlat);
 }
 
 void Seat::OnGetFromPool() {

@@ -143,6 +143,18 @@ public:
     void UpdateMechanicVisual(const SeatMechanic& mechanic);
     void RemoveMechanicVisual(const SeatMechanic& mechanic);
 
+    /// For the level editor: the nearest other seat of the same shape in another colour.
+    Ref<Seat> CheckNearestFusibleSeat() const;
+    /// For the level editor: the nearest other seat that is in no pair.
+    Ref<Seat> CheckNearestCombinableSeat() const;
+    /// A quarter turn clockwise, with the other half of a pair. The recorded rotation is never wrapped.
+    void Turn();
+    /// Stands on the nearest cell at once, also in the player's hand.
+    void JumpToGrid();
+    /// Hooks for a line from the held seat to the one it would fuse with. No line is drawn, so none is ever dropped.
+    void DrawLineRenderer(Ref<Seat> /*targetSeat*/) const {}
+    void ClearLineRenderer() const {}
+
     /// For building templates: a marker under "SubBlocks" for each shape of the dragging collider.
     void GatherSubBlocks();
     /// For building templates: the nails are the objects that carry a `GizmoSphereDrawer`.
@@ -155,6 +167,8 @@ private:
 
     void Awake() override;
 
+    /// So that the number reads the same whatever the seat's yaw.
+    void LayCountFlat();
     int Capacity() const;
     void BeginClosing();
     void OnFull();

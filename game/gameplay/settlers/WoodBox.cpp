@@ -33,8 +33,10 @@ void WoodBox::DestroyBox() {
 }
 
 void WoodBox::GrabBoxData() {
+    // Without the rounding noise of a rotation, which would change a level file at every save. Adding 0 ends a -0.
+    constexpr float kStepsPerDegree = 1000;
     woodBoxData.position = Object().LocalPosition();
-    woodBoxData.eulerAngle = Object().LocalEulerAngles();
+    woodBoxData.eulerAngle = glm::round(Object().LocalEulerAngles() * kStepsPerDegree) / kStepsPerDegree + 0.0f;
 }
 
 void WoodBox::Fields(FieldTable& table) {

@@ -57,6 +57,19 @@ void GameplayUI::Update() {
         levelEditorPanel->SetActive(!levelEditorPanel->IsActiveSelf());
 }
 
+void GameplayUI::OpenLevelEditorPanel() {
+    // Whatever the last level left, the editor needs the label and the countdown, and none of the buttons.
+    _cachedLevelRuntimeData.reset();
+    for (const Ref<SceneObject> shown : {topBox, levelTimerText->Object().Parent(), levelEditorPanel}) {
+        shown->SetActive(true);
+    }
+    for (const Ref<SceneObject> hidden : {boosterBox, replayButton, settingButton, tutorialHandMoveUpDown}) {
+        hidden->SetActive(false);
+    }
+    levelText->SetText("Editor");
+    levelTimerText->SetText("--:--");
+}
+
 bool GameplayUI::IsLevelRunning() const {
     return _cachedLevelRuntimeData && !gameManager->GameEnded();
 }

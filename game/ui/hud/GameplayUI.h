@@ -108,7 +108,7 @@ public:
     void SetBackgroundColor(int skinID) override;
     void TogglePuzzlePlayerInputArea(bool isActive) override { puzzlePlayerInputArea->SetActive(isActive); }
     void ToggleHoleVisible(bool value);
-    void OpenLevelEditorPanel() override { levelEditorPanel->SetActive(true); }
+    void OpenLevelEditorPanel() override;
     void CloseLevelEditorPanel() override { levelEditorPanel->SetActive(false); }
 
     void HideTutorialHandMoveUpDown() override { tutorialHandMoveUpDown->SetActive(false); }
