@@ -4,11 +4,13 @@
 #include "app/season/SeasonPopups.h"
 #include "app/widgets/Widgets.h"
 #include "game/ui/common/UniversalUI.h"
+#include "game/ui/economy/MinishopPanel.h"
 #include "game/ui/effects/UIJiggleUpDown.h"
 #include "game/ui/home/FacebookBtn.h"
 #include "game/ui/season/LunetShortcutButton.h"
 #include "game/ui/shop/RemoveAdsShortcutButton.h"
 #include "game/ui/shop/SalePack.h"
+#include "game/ui/shop/ShopNames.h"
 #include "game/ui/shop/StarterPackShortcutButton.h"
 
 namespace app {
@@ -50,11 +52,24 @@ Button& MakeGated(UI::MenuUI& menu, const Shortcut& shortcut) {
     return gated;
 }
 
+/// The shop and the mini shop sell the same goods, and a shortcut that outlived a sale there would open an empty popup.
+void RecheckAfterSales(UI::MenuUI& menu, UI::HomeShortcutButton& shortcut, std::string_view products) {
+    for (SceneObject* screen : {&menu.Object(), &menu.universalUI->miniShopPanel->Object()}) {
+        for (const auto card : screen->GetComponentsInChildren<UI::IAPBundleUI>(Inactive::Include)) {
+            if (card->bundleData->productId.starts_with(products))
+                card->OnPurchaseEventWired.Add(&shortcut, &UI::HomeShortcutButton::CheckButtonStatus);
+        }
+    }
+}
+
 template <class Button>
-void AddOfferShortcut(UI::MenuUI& menu, ui::Node side, const ButtonLook& look, UI::SalePack& offer) {
+void AddOfferShortcut(UI::MenuUI& menu, ui::Node side, const ButtonLook& look, UI::SalePack& offer,
+                      std::string_view products) {
     const Shortcut shortcut = AddShortcut(side, ShortTypeName<Button>(), look);
     shortcut.button.OnClick(offer, &UI::SalePack::Init);
-    MakeGated<Button>(menu, shortcut).minimumTrueLevelRequired = kFirstOfferLevel;
+    Button& gated = MakeGated<Button>(menu, shortcut);
+    gated.minimumTrueLevelRequired = kFirstOfferLevel;
+    RecheckAfterSales(menu, gated, products);
 }
 
 void AddSeasonShortcut(UI::MenuUI& menu, ui::Node side) {
@@ -89,9 +104,10 @@ void AddShortcuts(UI::MenuUI& menu, ui::Node page) {
     const ui::LayoutGroup& left = AddSide(page, "LeftShortcuts", ui::Anchor::kTopLeft, 132);
     const ui::LayoutGroup& right = AddSide(page, "RightShortcuts", ui::Anchor::kTopRight, -132);
     AddOfferShortcut<UI::StarterPackShortcutButton>(menu, right, {Tone::Orange, "Gift", "Starter"},
-                                                    *menu.universalUI->starterSalePack);
+                                                    *menu.universalUI->starterSalePack, UI::Products::kStarter);
     AddOfferShortcut<UI::RemoveAdsShortcutButton>(menu, right, {Tone::Orange, "NoAds", "No Ads"},
-                                                  *menu.universalUI->removeAds2SalePack);
+                                                  *menu.universalUI->removeAds2SalePack,
+                                                  UI::Products::kRemoveAdsFamily);
     // Checked after the offers, so that none of them comes between a season's start and its panel.
     AddSeasonShortcut(menu, left);
     if (!UI::WebLinks::Instance().communityUrl.empty()) AddCommunityButton(left);

@@ -51,12 +51,12 @@ void AddCues(BoosterButton& booster) {
     booster.vfxUnlocked = Hidden(MakeSparkleBurst(ui::AddRect(booster, "vfxUnlocked"), 200)).Object();
 }
 
-BoosterButton& AddBooster(UI::GameplayUI& hud, int index) {
+BoosterButton& AddBooster(UI::GameplayUI& hud, int index, Ref<ui::Image>& face) {
     const std::string item(kBoosters[index]);
     const ui::Place place = ui::At(ui::Anchor::kBottom, {(index - 1) * kButtonSpacing, kButtonY}, kButtonSize);
     const ButtonParts button =
         AddButton(hud.boosterBox, "ActivateBooster" + std::to_string(index), {Tone::Blue}, place);
-    hud.boosterBgs.push_back(button.face);
+    face = button.face;
 
     auto& booster = button.button->Object().AddComponent<BoosterButton>();
     button.OnClick(booster, &BoosterButton::ActivateBooster);
@@ -78,7 +78,7 @@ BoosterButton& AddBooster(UI::GameplayUI& hud, int index) {
 void AddEye(UI::GameplayUI& hud) {
     const ui::Place place = ui::At(ui::Anchor::kBottomLeft, {92, 100}, {104, 110});
     const ButtonParts button = AddButton(hud.boosterBox, "ToggleHoleVisible", {Tone::Blue, "Eye"}, place);
-    hud.boosterBgs.push_back(button.face);
+    hud.barButtonBgs.push_back(button.face);
 
     auto& trigger = button.button->Object().AddComponent<ui::EventTrigger>();
     trigger.onPointerDown.Add(hud, [&hud](const ui::PointerEvent& /*event*/) { hud.ToggleHoleVisible(true); });
@@ -88,12 +88,13 @@ void AddEye(UI::GameplayUI& hud) {
 }  // namespace
 
 void AddBoosterBar(UI::GameplayUI& hud) {
-    hud.bottomBg = AddImage(hud, "boosterBox", hud.skins.front().bottom, ui::BottomBand(kBarHeight));
+    hud.bottomBg = AddImage(hud, "boosterBox", hud.bottomSpriteNormal, ui::BottomBand(kBarHeight));
     hud.bottomBg->spansWindow = true;
     hud.boosterBox = hud.bottomBg->Object();
     SlideIn(hud.bottomBg->Rect(), {0, -kButtonY - kButtonSize.y});
 
-    for (int index = 0; index < std::ssize(kBoosters); ++index) hud.boosterButtons.emplace_back(AddBooster(hud, index));
+    hud.boosterButtons = {AddBooster(hud, 0, hud.booster1Bg), AddBooster(hud, 1, hud.booster2Bg),
+                          AddBooster(hud, 2, hud.booster3Bg)};
     AddEye(hud);
 }
 

@@ -1,5 +1,7 @@
 #include "app/hud/Hud.h"
 
+#include <tuple>
+
 #include "app/art/Skins.h"
 #include "app/hud/BoosterBar.h"
 #include "app/hud/FailScreen.h"
@@ -24,9 +26,20 @@ using Norviks::Runtime::UI::UIEffect;
 
 constexpr float kFadeSeconds = 0.3f;
 
-UI::GameplayUI::Skin SkinOf(std::string_view hardness, Tone tone) {
+/// The pictures of the top bar, the bottom bar, the buttons and the countdown's track.
+auto SkinOf(std::string_view hardness, Tone tone) {
     const auto piece = [&](std::string_view name) { return theme::Chrome(fmt::format("{}{}", name, hardness)); };
-    return {piece("TopBar"), piece("BottomBar"), theme::Chrome("Button", tone), piece("TimeTrack")};
+    return std::tuple(piece("TopBar"), piece("BottomBar"), theme::Chrome("Button", tone), piece("TimeTrack"));
+}
+
+void AddSkins(UI::GameplayUI& hud) {
+    std::tie(hud.topSpriteNormal, hud.bottomSpriteNormal, hud.boosterBgNormal, hud.timeBgNormal) =
+        SkinOf("Normal", Tone::Blue);
+    std::tie(hud.topSpriteHard, hud.bottomSpriteHard, hud.boosterBgHard, hud.timeBgHard) = SkinOf("Hard", Tone::Red);
+    std::tie(hud.topSpriteSuperHard, hud.bottomSpriteSuperHard, hud.boosterBgSuperHard, hud.timeBgSuperHard) =
+        SkinOf("SuperHard", Tone::Purple);
+    for (const art::Skin& skin : art::kSkins) hud.bgColors.push_back(skin.background);
+    hud.normalBgColor = hud.bgColors.front();
 }
 
 UI::GameplayUI& AddRoot(const GameSceneParts& parts) {
@@ -35,9 +48,7 @@ UI::GameplayUI& AddRoot(const GameSceneParts& parts) {
     hud.gameManager = parts.gameManager;
     hud.puzzleBoardProcessor = parts.gameManager.puzzleBoardProcessor;
     hud.puzzlePlayer = parts.gameManager.puzzlePlayer;
-    hud.skins = {SkinOf("Normal", Tone::Blue), SkinOf("Hard", Tone::Red), SkinOf("SuperHard", Tone::Purple)};
-    for (const art::Skin& skin : art::kSkins) hud.bgColors.push_back(skin.background);
-    hud.normalBgColor = hud.bgColors.front();
+    AddSkins(hud);
     parts.gameManager.gameplayUI = parts.menuManager.gameplayUI = hud;
     return hud;
 }

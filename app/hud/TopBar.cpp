@@ -11,20 +11,17 @@ constexpr Vec2 kButtonSize{124, 130};
 constexpr Color kFrostColor = Color::Rgb(0xA8E2FF);
 constexpr float kFrostHeight = 620;
 
-ui::Image& AddPlate(UI::GameplayUI& hud, ui::Node parent, std::string name, const ui::Place& place) {
-    ui::Image& plate = AddImage(parent, std::move(name), hud.skins.front().timeBg, place);
-    hud.timeBgs.emplace_back(plate);
-    return plate;
-}
-
 void AddLevelLabel(UI::GameplayUI& hud) {
-    ui::Image& plate = AddPlate(hud, hud.topBox, "Level", ui::At(ui::Anchor::kTopLeft, {128, kRowY}, {196, 152}));
+    ui::Image& plate =
+        AddImage(hud.topBox, "Level", hud.timeBgNormal, ui::At(ui::Anchor::kTopLeft, {128, kRowY}, {196, 152}));
+    hud.timeBg1 = plate;
     hud.levelText = AddLabel(plate, "levelText", "", 40, ui::Fill({.left = 16, .top = 8, .right = 16, .bottom = 8}));
 }
 
 void AddCountdown(UI::GameplayUI& hud) {
     hud.timerBox = ui::AddRect(hud.topBox, "timerBox", ui::At(ui::Anchor::kTop, {-18, kRowY}, {430, 104})).Object();
-    ui::Image& track = AddPlate(hud, hud.timerBox, "Track", ui::Fill());
+    ui::Image& track = AddImage(hud.timerBox, "Track", hud.timeBgNormal);
+    hud.timeBg2 = track;
 
     const ui::Place inside = ui::Fill({.left = 30, .top = 11, .right = 11, .bottom = 15});
     hud.timerFillImage = AddImage(track, "timerFillImage", theme::Chrome("FillSky"), inside);
@@ -44,7 +41,7 @@ void AddCountdown(UI::GameplayUI& hud) {
 ButtonParts AddBarButton(UI::GameplayUI& hud, std::string name, std::string_view icon, float x) {
     const ButtonParts button = AddButton(hud.topBox, std::move(name), {Tone::Blue, icon},
                                          ui::At(ui::Anchor::kTopRight, {x, kRowY}, kButtonSize));
-    hud.boosterBgs.push_back(button.face);
+    hud.barButtonBgs.push_back(button.face);
     PopIn(button).startScale = Vec3(0.5f);
     return button;
 }
@@ -61,7 +58,7 @@ void AddFrostBand(ui::Node parent, ui::Place place, float scaleY) {
 }  // namespace
 
 void AddTopBar(UI::GameplayUI& hud) {
-    hud.topBg = AddImage(hud, "topBox", hud.skins.front().top, ui::TopBand(kBarHeight));
+    hud.topBg = AddImage(hud, "topBox", hud.topSpriteNormal, ui::TopBand(kBarHeight));
     hud.topBg->spansWindow = true;
     hud.topBox = hud.topBg->Object();
     SlideIn(hud.topBg->Rect(), {0, kBarHeight});

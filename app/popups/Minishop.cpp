@@ -32,6 +32,7 @@ void AddMinishop(UI::UniversalUI& universalUI) {
     AddBundleCard(column, UI::Products::kStarter);
     ui::LayoutGroup& packs = AddRow(column, "CoinPacks", 22, ui::Centered(kBundleCardSize));
     for (const char* productId : kCoinPacks) AddSmallBundleCard(packs, productId);
+    AddNoChargeNote(column, ui::Centered({790, 60}));
     universalUI.miniShopPanel = shop;
 }
 

@@ -5,6 +5,7 @@
 #include "app/widgets/Widgets.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/ui/common/Panels.h"
+#include "game/ui/common/ToastManager.h"
 #include "game/ui/shop/ShopNames.h"
 
 namespace app {
@@ -30,7 +31,8 @@ void CloseOnTap(const ButtonParts& button, SceneObject& panel) {
 
 void AddTitle(Lunet& lunet, ui::Node header) {
     AddRays(header, FromTop({0, -190}, {900, 900}), kWhite.WithAlpha(0.45f));
-    AddIcon(header, "Mascots", FromTop({0, -160}, {432, 270}));
+    lunet.headerArt = AddIcon(header, "Mascots", FromTop({0, -160}, {432, 270})).Object();
+    PopIn(lunet.headerArt);
     AddRibbon(header, "Ribbon", Tone::Orange, "Season Pass", FromTop({0, -340}, {820, 180}));
     ui::Image& pill = AddImage(header, "TimeLeft", theme::Chrome("Track"), FromTop({0, -430}, {290, 70}));
     AddIcon(pill, "Clock", ui::At(ui::Anchor::kLeft, {20, 4}, {86, 86}));
@@ -110,6 +112,7 @@ void AddPremiumOffer(Lunet& lunet, const ButtonParts& opener) {
                                               "Every premium reward,\n8 lives instead of 5\nand the bonus bank!");
     CloseOnTap(AddCloseButton(popup), *popup.root);
     opener.button->onClick.Add(card, [&card, offer = popup.root] {
+        if (!card.CanShow()) return UI::ToastManager::Instance()->ShowToast("This season is over");
         UI::OpenPanel(*offer);
         card.Object().SetActive(true);
     });

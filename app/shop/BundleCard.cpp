@@ -70,8 +70,9 @@ bool HasExtras(const IAPBundleData& bundle) {
 
 void AddBuyButton(IAPBundleUI& card, const ui::Place& place) {
     if (card.bundleData->canPurchaseWithRwAd) {
-        AddButton(card, "OnPurchaseWithAd", {Tone::Green, "Ad", "Free"}, place)
-            .OnClick(card, &IAPBundleUI::OnPurchaseWithAd);
+        card.priceText = AddButton(card, "OnPurchaseWithAd", {Tone::Green, "Ad", "Free"}, place)
+                             .OnClick(card, &IAPBundleUI::OnPurchaseWithAd)
+                             .label;
     } else {
         card.priceText =
             AddButton(card, "OnPurchase", {.label = "$"}, place).OnClick(card, &IAPBundleUI::OnPurchase).label;

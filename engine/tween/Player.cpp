@@ -11,6 +11,10 @@ void Player::Play() {
     _tween = Value(this, 0.0f, 1.0f, duration, interpolate).Ease(ease).Loops(loops, loop);
 }
 
+void Player::Preview(float factor) {
+    for (const auto& animation : _animations) animation->Preview(factor);
+}
+
 void Player::OnEnable() {
     if (playsWhenEnabled) Play();
 }

@@ -16,6 +16,8 @@ public:
     /// Each time the player starts, before the first factor.
     virtual void OnEnterAnimation() {}
     virtual void Interpolate(float factor) = 0;
+    /// The same for an author to look at, with no effect on the game.
+    virtual void Preview(float factor) { Interpolate(factor); }
 };
 
 /// An animation of one value of a target, which may be missing.
@@ -55,6 +57,8 @@ public:
     /// Starts over.
     void Play();
     void Stop() { _tween.Kill(); }
+    /// Shows one moment of the animations without playing them.
+    void Preview(float factor);
 
     void Fields(FieldTable& table) override { ENGINE_FIELDS(table, duration, ease, loops, loop, playsWhenEnabled); }
 

@@ -14,6 +14,10 @@ std::chrono::hh_mm_ss<std::chrono::seconds> Split(int totalSeconds) {
 
 }  // namespace
 
+std::string FormatMinutes(int totalSeconds) {
+    return fmt::format("{:02}:{:02}", totalSeconds / 60, totalSeconds % 60);
+}
+
 std::string FormatCountdown(int totalSeconds) {
     const auto time = Split(totalSeconds);
     const std::string withinHour = fmt::format("{:02}:{:02}", time.minutes().count(), time.seconds().count());

@@ -4,6 +4,9 @@
 
 namespace Corvane::Quarrow::Scripts::UI {
 
+/// "04:59", and also "90:00".
+std::string FormatMinutes(int totalSeconds);
+
 /// "04:59", and from an hour on "25:00:00".
 std::string FormatCountdown(int totalSeconds);
 

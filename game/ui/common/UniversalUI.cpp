@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/utils/Scheduler.h"
+#include "game/ui/common/Panels.h"
 #include "game/ui/counters/CoinBox.h"
 
 namespace Corvane::Quarrow::Scripts::UI {
@@ -31,7 +32,8 @@ void UniversalUI::Show(Request request, bool requireDelay) {
     request.popup->Object().SetSiblingIndex(kAboveAllSiblings);
     const auto activate = [request] {
         request.popup->OnActuallyShown(request.additionalData);
-        request.popup->Object().SetActive(true);
+        // One that is still hiding from its last turn would vanish, and hold the queue for ever.
+        OpenPanel(request.popup->Object());
     };
     if (requireDelay) {
         Scheduler::SetTimeout(request.popup, activate, kGapBetweenPopups);

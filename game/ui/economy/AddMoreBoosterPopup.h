@@ -6,6 +6,7 @@
 #include "game/ui/common/Panels.h"
 #include "game/ui/common/UniversalPopup.h"
 #include "game/ui/hud/BoosterButton.h"
+#include "game/ui/shop/ProgressivePurchasePack.h"
 
 namespace Corvane::Quarrow::Scripts::UI {
 
@@ -20,7 +21,7 @@ public:
     Ref<ui::Image> boosterIcon;
     Template boosterSpawnVFX;
     /// Optional, and kept hidden.
-    Ref<Component> progressivePurchasePack;
+    Ref<ProgressivePurchasePack> progressivePurchasePack;
     Ref<SceneObject> rwAdsButton;
 
     /// `onClose` runs as the popup starts to close, with or without a purchase.

@@ -3,6 +3,7 @@
 #include "game/data/Configurations.h"
 #include "game/data/player/PlayerData.h"
 #include "game/ui/common/AdOffers.h"
+#include "game/ui/common/TimeText.h"
 #include "game/ui/common/ToastManager.h"
 #include "game/ui/economy/Payment.h"
 
@@ -44,9 +45,8 @@ void AddMoreLives::UpdateTime(const LifeInfo& lifeInfo) {
     lifeIcon->sprite = lifeInfo.life <= 0 ? brokenLifeIcon : normalLifeIcon;
     livesText->SetNumber(lifeInfo.life);
 
-    const int seconds = lifeInfo.regenLifeTimer;
     const bool isFull = lifeInfo.life >= Configurations::MAX_LIFE();
-    timerText->SetText(isFull ? "Full!" : fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    timerText->SetText(isFull ? "Full!" : FormatMinutes(lifeInfo.regenLifeTimer));
 }
 
 void AddMoreLives::Buy(bool rwAd) {

@@ -7,6 +7,7 @@
 #include "game/data/player/LifeInfo.h"
 #include "game/ui/common/Panels.h"
 #include "game/ui/common/UniversalPopup.h"
+#include "game/ui/shop/ProgressivePurchasePack.h"
 
 namespace Corvane::Quarrow::Scripts::UI {
 
@@ -21,7 +22,7 @@ public:
     ui::Sprite brokenLifeIcon;
     Ref<ui::Image> lifeIcon;
     /// Optional, and kept hidden.
-    Ref<Component> progressivePurchasePack;
+    Ref<ProgressivePurchasePack> progressivePurchasePack;
     Ref<SceneObject> rwAdsButton;
 
     /// At most one of the two actions runs; either may be empty.

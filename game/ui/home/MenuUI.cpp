@@ -106,7 +106,7 @@ Task MenuUI::LoadLevel(std::string customLoadParameter) {
     if (!canCallPlay) co_return;
     const PlayerData& player = PlayerData::Current();
     if (!player.IsLifeAvailable()) {
-        universalUI->addMoreLivesPopup->Init([this] { LoadLevel(""); }, {}, true);
+        universalUI->addMoreLivesPopup->Init([self = Ref(this)] { self->LoadLevel(""); }, {}, true);
         co_return;
     }
 

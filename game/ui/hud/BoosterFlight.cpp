@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/Saturating.h"
 #include "game/data/player/PlayerData.h"
 #include "game/flow/Global.h"
 #include "game/gameplay/session/ISoundPlayer.h"
@@ -56,7 +57,7 @@ tween::Tween Leap(ui::Rect& rect) {
 
 PendingStep PromiseBoosters(const BoosterButton& button, int amount) {
     return Global::Instance()->AddPendingStep(button, [index = button.boosterIndex, amount] {
-        PlayerData::Current().boosterOwned.at(index) += amount;
+        AddSaturating(PlayerData::Current().boosterOwned.at(index), amount);
         PlayerData::Current().OnBoosterInfoChanged.Raise();
     });
 }

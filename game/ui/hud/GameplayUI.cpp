@@ -13,6 +13,8 @@
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
 #include "game/gameplay/input/PuzzlePlayer.h"
 #include "game/ui/common/Panels.h"
+#include "game/ui/common/Share.h"
+#include "game/ui/common/TimeText.h"
 #include "game/ui/common/UniversalUI.h"
 #include "game/ui/hud/BoosterButton.h"
 #include "game/ui/hud/BoosterSelectNotiBox.h"
@@ -41,10 +43,6 @@ constexpr float kWarningHalfSeconds = 0.3f;
 constexpr float kPulseScale = 1.3f;
 constexpr Color kFlashColor{1, 0, 0};
 constexpr Color kFrozenColor{0, 1, 1};
-
-float Share(int part, int whole) {
-    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 1;
-}
 
 }  // namespace
 
@@ -123,13 +121,21 @@ void GameplayUI::ScheduleFeatureIntroduction() {
 }
 
 void GameplayUI::UIDifficultyUpdate(Hardness hardness) {
-    const auto index = static_cast<std::size_t>(hardness);
-    if (index >= skins.size()) return;
-    const Skin& skin = skins[index];
-    topBg->sprite = skin.top;
-    bottomBg->sprite = skin.bottom;
-    for (const Ref<ui::Image>& image : boosterBgs) image->sprite = skin.boosterBg;
-    for (const Ref<ui::Image>& image : timeBgs) image->sprite = skin.timeBg;
+    switch (hardness) {
+        case Hardness::Normal: return ShowSkin(topSpriteNormal, bottomSpriteNormal, boosterBgNormal, timeBgNormal);
+        case Hardness::Hard: return ShowSkin(topSpriteHard, bottomSpriteHard, boosterBgHard, timeBgHard);
+        case Hardness::Superhard:
+            return ShowSkin(topSpriteSuperHard, bottomSpriteSuperHard, boosterBgSuperHard, timeBgSuperHard);
+    }
+}
+
+void GameplayUI::ShowSkin(const ui::Sprite& top, const ui::Sprite& bottom, const ui::Sprite& button,
+                          const ui::Sprite& time) {
+    topBg->sprite = top;
+    bottomBg->sprite = bottom;
+    booster1Bg->sprite = booster2Bg->sprite = booster3Bg->sprite = button;
+    for (const Ref<ui::Image>& image : barButtonBgs) image->sprite = button;
+    timeBg1->sprite = timeBg2->sprite = time;
 }
 
 void GameplayUI::ScheduleHardnessBanner(Hardness hardness) {
@@ -161,7 +167,7 @@ void GameplayUI::ShowUnlockAreaPopup(std::function<void()> onWatchedAd) {
 }
 
 void GameplayUI::UpdateLevelTimerText(int time) {
-    levelTimerText->SetText(fmt::format("{:02}:{:02}", time / 60, time % 60));
+    levelTimerText->SetText(FormatMinutes(time));
     timerFillImage->fillAmount =
         _cachedLevelRuntimeData ? Share(time, _cachedLevelRuntimeData->levelData.durationInSeconds) : 1;
 
@@ -197,8 +203,11 @@ void GameplayUI::Fields(FieldTable& table) {
                   mechanicIntroducingPanel, tutorialPanel, unlockAreaPopup, boosterBox, topBox, normalBgColor, bgColors,
                   tutorialHandMoveUpDown, highlightTweenDuration, highlightEase, timerBox, timerFillImage,
                   levelTimerText, freezeEffect, timerFreezeFillImage, levelTimerFreezeText, replayButton, settingButton,
-                  puzzlePlayerInputArea, boosterSelectNotiBox, hardLevelBanner, superHardLevelBanner, topBg, bottomBg,
-                  boosterBgs, timeBgs);
+                  puzzlePlayerInputArea, boosterSelectNotiBox, hardLevelBanner, superHardLevelBanner);
+    ENGINE_FIELDS(table, topBg, bottomBg, booster1Bg, booster2Bg, booster3Bg, timeBg1, timeBg2, barButtonBgs,
+                  topSpriteNormal, topSpriteHard, topSpriteSuperHard, bottomSpriteNormal, bottomSpriteHard,
+                  bottomSpriteSuperHard, boosterBgNormal, boosterBgHard, boosterBgSuperHard, timeBgNormal, timeBgHard,
+                  timeBgSuperHard);
 }
 
 }  // namespace Corvane::Quarrow::Scripts::UI

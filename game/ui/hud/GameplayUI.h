@@ -34,14 +34,6 @@ class UnlockAreaPopup;
 /// or restart it. `GameManager` owns the level's state; the HUD only shares its record.
 class GameplayUI final : public Component, public ISessionHud {
 public:
-    /// The pictures that show a level's hardness.
-    struct Skin {
-        ui::Sprite top;
-        ui::Sprite bottom;
-        ui::Sprite boosterBg;
-        ui::Sprite timeBg;
-    };
-
     static constexpr const char* ShaderPropMapDark = "_MapDark";
     static constexpr const char* ShaderPropHolesDark = "_HolesDark";
     static constexpr const char* ShaderPropCharacterDark = "_CharacterDark";
@@ -92,11 +84,26 @@ public:
 
     Ref<ui::Image> topBg;
     Ref<ui::Image> bottomBg;
-    /// The faces of the boosters and of the bars' other buttons.
-    std::vector<Ref<ui::Image>> boosterBgs;
-    std::vector<Ref<ui::Image>> timeBgs;
-    /// By hardness.
-    std::vector<Skin> skins;
+    Ref<ui::Image> booster1Bg;
+    Ref<ui::Image> booster2Bg;
+    Ref<ui::Image> booster3Bg;
+    Ref<ui::Image> timeBg1;
+    Ref<ui::Image> timeBg2;
+    /// The faces of the bars' other buttons, which look like the boosters'.
+    std::vector<Ref<ui::Image>> barButtonBgs;
+
+    ui::Sprite topSpriteNormal;
+    ui::Sprite topSpriteHard;
+    ui::Sprite topSpriteSuperHard;
+    ui::Sprite bottomSpriteNormal;
+    ui::Sprite bottomSpriteHard;
+    ui::Sprite bottomSpriteSuperHard;
+    ui::Sprite boosterBgNormal;
+    ui::Sprite boosterBgHard;
+    ui::Sprite boosterBgSuperHard;
+    ui::Sprite timeBgNormal;
+    ui::Sprite timeBgHard;
+    ui::Sprite timeBgSuperHard;
 
     /// Empty once a level has been quit or lost for good.
     const std::shared_ptr<LevelRuntimeData>& CachedLevelRuntimeData() const { return _cachedLevelRuntimeData; }
@@ -152,6 +159,7 @@ private:
     void ScheduleBoosterUnlock();
     void ScheduleFeatureIntroduction();
     void UIDifficultyUpdate(Hardness hardness);
+    void ShowSkin(const ui::Sprite& top, const ui::Sprite& bottom, const ui::Sprite& button, const ui::Sprite& time);
     void ScheduleHardnessBanner(Hardness hardness);
     void EnableBoosterArrows(bool enable);
 

@@ -8,6 +8,7 @@
 #include "game/flow/LevelRuntimeData.h"
 #include "game/ui/common/Panels.h"
 #include "game/ui/results/FailPanelResult.h"
+#include "game/ui/shop/ProgressivePurchasePack.h"
 
 namespace Corvane::Quarrow::Scripts::UI {
 
@@ -34,7 +35,7 @@ public:
     Ref<IAPBundleUI> reviveBundleUI;
     Ref<IAPBundleUI> lunetBundleUI;
     /// Optional, and kept hidden.
-    Ref<Component> progressivePurchasePack;
+    Ref<ProgressivePurchasePack> progressivePurchasePack;
     Ref<SceneObject> rwAdsButton;
 
     void Open(std::shared_ptr<const LevelRuntimeData> levelRuntimeData, std::string_view failReason);

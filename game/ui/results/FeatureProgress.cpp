@@ -18,8 +18,4 @@ std::optional<FeatureProgress> FeatureProgress::After(int wonLevel, std::span<co
     return FeatureProgress{next->featureImage, wonLevel + 1 - previousLevel, next->featureUnlockLevel - previousLevel};
 }
 
-float FeatureProgress::Share(int levels) const {
-    return span > 0 ? std::clamp(static_cast<float>(levels) / static_cast<float>(span), 0.0f, 1.0f) : 1;
-}
-
 }  // namespace Corvane::Quarrow::Scripts::UI

@@ -12,8 +12,6 @@ struct FeatureProgress {
     /// For a win of the level with that index; none when no feature lies ahead.
     static std::optional<FeatureProgress> After(int wonLevel, std::span<const FeatureIntroduction> features);
 
-    float Share(int levels) const;
-
     ui::Sprite nextImage;
     /// Levels won on this stretch, including this one.
     int done = 0;

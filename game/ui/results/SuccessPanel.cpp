@@ -10,6 +10,7 @@
 #include "game/data/save/DataManager.h"
 #include "game/gameplay/session/ISoundPlayer.h"
 #include "game/ui/common/AdOffers.h"
+#include "game/ui/common/Share.h"
 #include "game/ui/hud/GameplayUI.h"
 #include "game/ui/results/FeatureProgress.h"
 
@@ -83,11 +84,11 @@ void SuccessPanel::SetupFeatureProgress() {
     if (!progress) return;
 
     featureImage->sprite = featureImageBlack->sprite = progress->nextImage;
-    const float start = progress->Share(progress->done - 1);
+    const float start = Share(progress->done - 1, progress->span);
     SetProgressFill(start);
     progressToNextFeatureText->SetText(fmt::format("{}/{}", progress->done - 1, progress->span));
 
-    tween::Value(this, start, progress->Share(progress->done), kProgressSeconds,
+    tween::Value(this, start, Share(progress->done, progress->span), kProgressSeconds,
                  [this](float fill) { SetProgressFill(fill); })
         .Delay(kProgressDelay)
         .OnComplete([this, progress] { FinishFeatureProgress(*progress); });

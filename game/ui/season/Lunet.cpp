@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/data/Database.h"
+#include "game/ui/common/Share.h"
 #include "game/ui/common/UniversalUI.h"
 #include "game/ui/season/SeasonCalendar.h"
 #include "game/ui/season/SeasonLadder.h"
@@ -15,16 +16,13 @@ namespace {
 constexpr float kScrollDelay = 0.1f;
 constexpr float kScrollSeconds = 0.5f;
 
-float Share(int part, int whole) {
-    return whole > 0 ? std::clamp(static_cast<float>(part) / static_cast<float>(whole), 0.0f, 1.0f) : 0;
-}
-
 }  // namespace
 
 void Lunet::Fields(FieldTable& table) {
     UniversalPopup::Fields(table);
     ENGINE_FIELDS(table, passStageBoxTemplate, tickedBox, contentBox, progressBar, activatePremiumButton,
-                  activatedPremiumPass, bonusBank, tutorialPanel, stageProgressBar, stageProgressBarText, stageText);
+                  activatedPremiumPass, bonusBank, tutorialPanel, stageProgressBar, stageProgressBarText, stageText,
+                  headerArt);
     table.AddOptional("timeLeftText", timeLeftText);
     table.AddOptional("bonusBankCoinFill", bonusBankCoinFill);
     table.AddOptional("bonusBankCoinCountText", bonusBankCoinCountText);
@@ -53,11 +51,12 @@ void Lunet::OnDisable() {
 void Lunet::ShowCurrencyBox(bool show) {
     _hideCurrencyBox.Cancel();
     universalUI->ShowCurrencyBox(show, false);
+    headerArt->SetActive(!show);
 }
 
 void Lunet::HideCurrencyBoxAfter(float seconds) {
     _hideCurrencyBox.Cancel();
-    _hideCurrencyBox = After(this, seconds, [this] { universalUI->ShowCurrencyBox(false, false); });
+    _hideCurrencyBox = After(this, seconds, [this] { ShowCurrencyBox(false); });
 }
 
 void Lunet::Refresh() {

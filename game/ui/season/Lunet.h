@@ -29,6 +29,8 @@ public:
     Ref<ui::Image> stageProgressBar;
     Ref<ui::Text> stageProgressBarText;
     Ref<ui::Text> stageText;
+    /// Stands where the currency bar comes, and makes way for it.
+    Ref<SceneObject> headerArt;
 
     void Open();
     void OpenWithTutorial();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Player.h"
 #include "game/Prelude.h"
@@ -15,6 +16,9 @@ public:
     float Current() const override { return 0; }
     void SetCurrent(float value) override {
         if (value >= kLastStretch) onEvent.Raise();
+    }
+    void Preview(float factor) override {
+        if (glm::mix(from, to, factor) >= kLastStretch) Log::Info("Raise Some Event");
     }
 
 private:

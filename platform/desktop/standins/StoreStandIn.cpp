@@ -8,7 +8,8 @@ namespace platform::desktop {
 
 std::string StoreStandIn::LocalizedPrice(std::string_view productId) const {
     const std::optional<double> price = PriceOf(productId);
-    return price ? fmt::format("${:.2f}", *price) : "";
+    if (!price) return "";
+    return *price > 0 ? fmt::format("${:.2f}", *price) : "Free";
 }
 
 Purchase StoreStandIn::Buy(std::string_view productId) {

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Screen.h"
+#include "game/ui/effects/LoadingBgFit.h"
+#include "game/ui/effects/PanelRescaler.h"
 #include "game/ui/effects/SkeletonRestartWhenEnabled.h"
 #include "game/ui/effects/SkeletonSequencePlayer.h"
 #include "game/ui/effects/SlashUIEffect.h"
+#include "game/ui/effects/TextAnimatorRestarter.h"
+#include "game/ui/effects/UIHider.h"
 #include "game/ui/effects/UIJiggleUpDown.h"
 #include "game/ui/tweens/TweenEventInvoke.h"
 #include "game/ui/tweens/TweenRectTransform.h"
@@ -85,6 +90,49 @@ TEST(SmallEffects, StartOverWhenEnabledAgainMidway) {
     EXPECT_LT(slash.whiteSlash->AnchoredPosition().x, 0);
 }
 
+TEST(SmallEffects, FitAPanelToItsCanvasAndABackgroundToTallScreensOnly) {
+    Screen::SetSize({540, 960});
+    const ui::Canvas& canvas = ui::CreateCanvas("Screen");
+    const ui::Rect& corner = ui::AddRect(canvas, "Corner", ui::Centered({100, 100}));
+    const auto& panel = ui::Add<PanelRescaler>(corner, "Panel");
+    RunSeconds(0.1);
+    EXPECT_EQ(panel.Rect().Size(), Vec2(1080, 1920));
+
+    for (const auto& [height, scale] : {std::pair{1920.0f, 1.0f}, {2 * 2450.756f, 2.0f}}) {
+        auto& fit = Asleep().AddComponent<LoadingBgFit>();
+        fit.sizeRef = ui::AddRect(fit, "Screen", ui::Centered({1080, height}));
+        fit.loadingBg = ui::AddRect(fit, "Background");
+        fit.Object().SetActive(true);
+        EXPECT_EQ(fit.loadingBg->Object().LocalScale(), Vec3(scale));
+    }
+}
+
+TEST(SmallEffects, ATextGoesBackToItsFirstOrCustomWordsWhenEnabledAgain) {
+    for (const auto& [custom, expected] : {std::pair{"", "First"}, {"Custom", "Custom"}}) {
+        SceneObject& object = Asleep();
+        auto& text = object.AddComponent<ui::Text>();
+        text.SetText("First");
+        object.AddComponent<TextAnimatorRestarter>().customText = custom;
+        object.SetActive(true);
+        text.SetText("Later");
+        object.SetActive(false);
+        object.SetActive(true);
+        EXPECT_EQ(text.Content(), expected);
+    }
+}
+
+TEST(SmallEffects, EachPressOfUHidesOrShowsALayer) {
+    const auto& layer = ui::Add<ui::CanvasGroup>(ui::CreateCanvas("Screen"), "Layer");
+    layer.Object().AddComponent<UIHider>();
+    for (const float alpha : {0.0f, 1.0f}) {
+        for (const bool isDown : {true, false}) {
+            Input::Queue(Input::KeyEvent{"U", isDown});
+            testing::RunFrames(2);
+        }
+        EXPECT_EQ(layer.alpha, alpha);
+    }
+}
+
 TEST(TweenExtensions, ShareThePlayersTimelineAndSkipMissingTargets) {
     SceneObject& object = Asleep();
     auto& player = object.AddComponent<tween::Player>();
@@ -115,6 +163,11 @@ TEST(TweenExtensions, ShareThePlayersTimelineAndSkipMissingTargets) {
     RunSeconds(1);
     EXPECT_NEAR(raises, 12, 1);
     EXPECT_EQ(width.Current(), 80);
+
+    raises = 0;
+    player.Preview(0.875f);
+    EXPECT_EQ(width.Current(), 70);
+    EXPECT_EQ(raises, 0);
 }
 
 TEST(TweenExtensions, TheTransformBlendOvershootsAlongTheSameWay) {

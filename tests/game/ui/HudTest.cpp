@@ -130,6 +130,19 @@ TEST(Hud, ARestartOrAQuitClosesAFailPanelThatOpenedUnderItsWarning) {
     EXPECT_EQ(game.Player().lifeInfo.life, 3);
 }
 
+TEST(Hud, ARetryEndsThePickThatABombInterrupted) {
+    LevelData level = Lasting(60);
+    level.settlers.front().bombTimer = 3;
+    HudScenario game(R"({"boosterUnlocked": [true, true, true], "boosterOwned": [0, 1, 0]})", level);
+    game.finger.Drag(0, {{2, 2}});
+    for (const char* control : {"ActivateBooster1", "OnGiveUp", "OnRetry"}) game.Tap(control);
+    game.WaitForLevel();
+    game->Step(0.5);
+    EXPECT_FALSE(game.Shows("Pick a Dude"));
+    EXPECT_TRUE(game.CanTap("ActivateBooster1") && game.CanTap("replayButton"));
+    EXPECT_EQ(game.Player().boosterOwned[1], 1);
+}
+
 TEST(Hud, TheDragHintGlidesOnTheFirstLevelUntilTheFirstPick) {
     HudScenario game("{}");
     const SceneObject& hand = *game.Hud().tutorialHandMoveUpDown->Find("handImage");

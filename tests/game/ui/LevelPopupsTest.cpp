@@ -78,6 +78,28 @@ TEST(LivesPopup, SellsOneLifeForAnAdOrAllForCoinsAndNothingToAFullHeart) {
     EXPECT_EQ(game.Player().Coin(), 1100);
 }
 
+TEST(LivesPopup, TheDaysLastAdIsTheLastAlsoAfterARestartUntilTheNextDay) {
+    LevelScenario game;
+    game.options.clock = platform::DateTime::FromLocal(2027, 1, 15, 12);
+    game.SeedPlayer(R"({"currentLevel": 6})");
+    game.StartLevel();
+    for (int ad = 1; ad < 10; ++ad) PlayerData::Current().IncreaseAdsCountByType(RewardAdsType::RW_BUY_LIFE);
+
+    for (const auto& [hoursAway, livesAfter] : {std::pair{1, 2}, {1, 1}, {12, 2}}) {
+        game.Restart(hoursAway * 3600);
+        game.WaitForLevel();
+        PlayerData::Current().lifeInfo.RemoveLife(game.Player().lifeInfo.life - 1);
+        game.Tap("replayButton");
+        game.Tap("AddMoreLives/rwAdsButton");
+        game->Step(1);
+        EXPECT_EQ(game.Shows("Daily ad limit reached!"), livesAfter == 1);
+        game->Step(3);
+        if (game.CanTap("closeAd")) game.Tap("closeAd");
+        game->Step(0.1);
+        EXPECT_EQ(game.Player().lifeInfo.life, livesAfter);
+    }
+}
+
 TEST(BoosterUnlock, AddsToTheStockAndLeavesOnlyItsButtonToTap) {
     HudScenario game(R"({"currentLevel": 11, "boosterOwned": [0, 5, 0]})");
     EXPECT_FALSE(game.CanTap("replayButton"));

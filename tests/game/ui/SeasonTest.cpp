@@ -147,6 +147,16 @@ TEST_F(Season, ThePanelScrollsToThePlayersStageAndPreviewsChests) {
     EXPECT_EQ(game.TextOf("chestPreviewPanel"), "");
 }
 
+TEST_F(Season, PremiumIsNotOfferedOnceTheSeasonHasRunOutUnderThePanel) {
+    game.SeedSeason();
+    game.Start();
+    game.Tap("LunetShortcutButton");
+    game->Background(20 * kDay);
+    game.Tap("activatePremiumButton");
+    game.WaitForText("This season is over", 1);
+    EXPECT_FALSE(game.Shows("Premium Pass"));
+}
+
 TEST_F(Season, IsNotOfferedBeforeItsLevel) {
     game.SeedPlayer(R"({"currentLevel": 14, "lifeInfo": {"life": 0, "regenLifeTimer": 900}})");
     game.StartAtHome();

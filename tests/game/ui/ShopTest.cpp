@@ -93,6 +93,38 @@ TEST_F(Shop, RemovingAdsWithdrawsEveryOfferOfIt) {
     EXPECT_FALSE(game.Shows("No Ads"));
 }
 
+TEST_F(Shop, WhatIsBoughtInEitherShopTakesItsShortcutAway) {
+    game.SeedPlayer(
+        R"({"currentLevel": 18, "coinInfo": {"earnedCoin": 0}, "lifeInfo": {"life": 1, "regenLifeTimer": 900}})");
+    game.Start();
+    game.Tap("SalePack/Close");
+    game.Tap("ShopTabButton");
+    Buy("wenmar.removeads1");
+    game.Collect();
+    EXPECT_TRUE(Player().noAd);
+    EXPECT_EQ(Player().Coin(), 0);
+    EXPECT_FALSE(game.Shows("No Ads Bundle"));
+    game.Tap("HomeTabButton");
+    game->Step(1);
+    ASSERT_TRUE(game.CanTap("StarterPackShortcutButton"));
+    EXPECT_FALSE(game.CanTap("RemoveAdsShortcutButton"));
+
+    for (const char* control : {"LifeBox", "AddMoreLives/Buy", "MinishopPanel/starter/OnPurchase"}) game.Tap(control);
+    game.Collect();
+    for (const char* control : {"MinishopPanel/Close", "AddMoreLives/Close"}) game.Tap(control);
+    game.WaitForControl("playButton");
+    EXPECT_FALSE(game.CanTap("StarterPackShortcutButton"));
+}
+
+TEST_F(Shop, AnOfferThatFallsDueWhileItIsHidingComesBackAndBlocksNoOtherPopup) {
+    game.SeedPlayer(R"({"currentLevel": 18})");
+    game.Start();
+    game.Tap("SalePack/Close");
+    Scenes::FindComponent<StarterPackShortcutButton>()->Show();
+    game->Step(1);
+    for (const char* control : {"SalePack/Close", "OpenSetting", "SettingsPanel/Close"}) game.Tap(control);
+}
+
 TEST_F(Shop, TheRescuePackAlsoContinuesALostLevel) {
     game.SetResource("Levels/Level_base/Level_1.json", json::ToText(testing::Lasting(2)));
     game.StartLevel();
@@ -204,7 +236,8 @@ TEST(BundleCards, EveryShippedBundleHasAPriceAndACellForEachReward) {
         screen.SetActive(true);
         const std::size_t rewards = 1 + (bundle.infiniteLifeItemData.item ? 1 : 0) + bundle.itemBoxData.size();
         EXPECT_EQ(screen.GetComponentsInChildren<ShopItemUI>().size(), rewards) << bundle.productId;
-        EXPECT_TRUE(bundle.canPurchaseWithRwAd || card.priceText->Content().ends_with(".99")) << bundle.productId;
+        EXPECT_THAT(card.priceText->Content(), testing::EndsWith(bundle.canPurchaseWithRwAd ? "Free" : ".99"))
+            << bundle.productId;
     }
 }
 
