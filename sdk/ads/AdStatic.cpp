@@ -3,9 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "sdk/ads/tracking/AdProviderPropertyTracking.h"
 #include "sdk/ads/tracking/AdTrack.h"
-#include "sdk/core/StringExtension.h"
-#include "telemetry/firebase/FirebaseTrackingUtility.h"
 
 namespace Kivra::AdStatic {
 namespace {
@@ -22,14 +21,6 @@ struct State {
 
 PerRun<State> state;
 
-void TrackAdProvider(EAdProvider adProvider) {
-    try {
-        FirebaseTrackingUtility::SetUserProperty("ad_provider", StringExtension::EnumToSnakeCase(adProvider));
-    } catch (const std::exception& error) {
-        Log::Warning("Failed to track ad provider: {}", error.what());
-    }
-}
-
 }  // namespace
 
 EAdProvider CurrentAdProvider() {
@@ -38,7 +29,11 @@ EAdProvider CurrentAdProvider() {
 
 void SetAdProvider(EAdProvider adProvider) {
     state->provider = adProvider;
-    TrackAdProvider(adProvider);
+    try {
+        AdProviderPropertyTracking::TrackAdProvider(adProvider);
+    } catch (const std::exception& error) {
+        Log::Warning("Failed to track ad provider: {}", error.what());
+    }
 }
 
 const std::string& CurrentAdPosition() {

@@ -9,6 +9,7 @@ namespace Kivra::Advertisement::Max {
 using platform::AdError;
 using platform::AdInfo;
 using platform::AdMediation;
+using platform::AdReward;
 
 /// What an ad is worth, in dollars per thousand impressions.
 inline double EcpmOf(const AdInfo& ad) {

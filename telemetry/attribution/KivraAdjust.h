@@ -29,6 +29,8 @@ public:
     ECampaignType GetCampaignType() const override { return ClassifyCampaign(_campaignName); }
     std::span<const EventWithStatus> CallbackEventList() const override { return _eventWithStatusList; }
 
+    const std::string& CampaignName() const { return _campaignName; }
+    const std::string& AdjustId() const { return _adjustId; }
     const std::string& AppToken() const { return _appToken; }
     platform::AttributionEnvironment Environment() const { return _environment; }
 

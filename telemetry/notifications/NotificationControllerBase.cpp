@@ -1,5 +1,6 @@
 #include "telemetry/notifications/NotificationControllerBase.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -38,7 +39,7 @@ void NotificationControllerBase::DoUpdate() {
     CancelAllNotification();
     const DateTime now = DateTime::Now();
     for (const int hour : kDailyHours) ScheduleDailyTime(now, hour);
-    ScheduleComeBackDays(now);
+    for (const int day : kComeBackDays) ScheduleDayNotification(now, day);
 }
 
 void NotificationControllerBase::ScheduleDailyTime(DateTime now, int hour) {
@@ -52,13 +53,10 @@ void NotificationControllerBase::ScheduleDailyTime(DateTime now, int hour) {
     }
 }
 
-void NotificationControllerBase::ScheduleComeBackDays(DateTime now) {
-    int firstText = 0;
-    for (const int day : kComeBackDays) {
-        const int text = Random::Range(firstText, firstText + kTextsPerComeBackDay);
-        PushNotification(kComeBackContents.at(text), AtHour(now, day, kComeBackHour) - kLead);
-        firstText += kTextsPerComeBackDay;
-    }
+void NotificationControllerBase::ScheduleDayNotification(DateTime now, int day) {
+    const int turn = static_cast<int>(std::ranges::find(kComeBackDays, day) - kComeBackDays.begin());
+    const int text = Random::Range(turn * kTextsPerComeBackDay, (turn + 1) * kTextsPerComeBackDay);
+    PushNotification(kComeBackContents.at(text), AtHour(now, day, kComeBackHour) - kLead);
 }
 
 }  // namespace Tamsel::Feature::NotificationSystem

@@ -22,7 +22,7 @@ private:
     float GetTimeInterval() const override { return 60; }
 
     void ScheduleDailyTime(platform::DateTime now, int hour);
-    void ScheduleComeBackDays(platform::DateTime now);
+    void ScheduleDayNotification(platform::DateTime now, int day);
 };
 
 }  // namespace Tamsel::Feature::NotificationSystem

@@ -13,6 +13,7 @@
 #include "tests/support/LogWatch.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/Process.h"
+#include "tests/support/ProjectFolder.h"
 #include "tests/support/Studio.h"
 #include "tools/editor/LevelEditorUI.h"
 
@@ -209,9 +210,12 @@ std::string Layout(const LevelData& level) {
 
 TEST_F(Editor, KeepsEveryShippedLevelThroughASaveAndTwoFlips) {
     const auto waitForPieces = [&] { game->WaitUntil("the pieces", [] { return !Board().IsSpawnPending(); }); };
-    for (int index = 1; index < std::ssize(Database::Instance().Levels()); ++index) {
-        const LevelData shipped = Database::Instance().GetLevelDataByIndex(index).value();
-        ASSERT_TRUE(Manager().LoadLevelNew(index));
+    const fs::path folder = ProjectFolder() / "Assets/Quarrow/Resources/Levels/Level_base";
+    for (int index = 0; index < std::ssize(Database::Instance().Levels()); ++index) {
+        const fs::path file = folder / fmt::format("Level_{}.json", index + 1);
+        const auto shipped = json::FromText<LevelData>(files::Read(file).value());
+        // The empty board stands in the catalogue's first place.
+        ASSERT_TRUE(index == 0 ? Manager().LoadLevelFromFile(file) : Manager().LoadLevelNew(index));
         waitForPieces();
         Manager().SaveLevel(0, shipped.durationInSeconds, shipped.hardness);
         ASSERT_EQ(Layout(Saved()), Layout(shipped)) << "level index " << index;
@@ -242,12 +246,28 @@ TEST_F(Editor, MirrorsEveryShapeAtEveryRotation) {
                 };
                 GroundData expected = cellsOf();
                 flip.FlipObstaclePositions(expected);
-                flip.FlipSeatPositions(seats, database);
+                flip.FlipSeatPositions(seats);
                 EXPECT_THAT(cellsOf().obstaclePositions, UnorderedElementsAreArray(expected.obstaclePositions))
                     << "shape " << shape << " at " << rotation;
             }
         }
     }
+}
+
+TEST_F(Editor, MirrorsSettlersAndElevatorsSoThatTheyStillFaceTheSameCell) {
+    Resize("12x16");
+    std::vector<SettlerData> settlers{{{0, 4}}};
+    std::vector<ElevatorData> elevators{{.position = {0, 4}, .rotationY = 90}, {.position = {4, 0}, .rotationY = 0}};
+
+    Manager().FlipSettlerPositionsHorizontal(settlers);
+    Manager().FlipElevatorPositionsHorizontal(elevators);
+    EXPECT_EQ(settlers[0].gridPos, Vec2i(10, 4));
+    EXPECT_THAT(elevators, ElementsAre(ElevatorData{{10, 4}, {10, 4}, -90}, ElevatorData{{6, 0}, {6, 0}, 0}));
+
+    Manager().FlipSettlerPositionsVertical(settlers);
+    Manager().FlipElevatorPositionsVertical(elevators);
+    EXPECT_EQ(settlers[0].gridPos, Vec2i(10, 10));
+    EXPECT_THAT(elevators, ElementsAre(ElevatorData{{10, 10}, {10, 10}, 270}, ElevatorData{{6, 14}, {6, 14}, 180}));
 }
 
 TEST_F(Editor, NeverSavesOrFlipsAnEmptiedBoard) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/TestBoard.h"
+#include "tests/tools/KnownRecord.h"
 #include "tests/tools/Winnable.h"
 #include "tools/oldconfig/OldConfigConversion.h"
 
@@ -12,8 +14,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 LevelData Convert(PlumefallLevelConfig config) {
-    ApplyOuterObstacleRingToOldConfig(config);
-    return ConvertPlumefallLevelConfigToLevelData(config, Database::Instance());
+    return ConvertOldConfig(std::move(config), Database::Instance());
 }
 
 SeatData ConvertSeat(SeatConfig seat) {
@@ -106,18 +107,26 @@ TEST(OldConfig, AbsurdNumbersAreRefused) {
     EXPECT_THROW(ConvertSeat({.Rotation = kHuge}), std::out_of_range);
 }
 
-TEST(OldConfig, EverySampleConvertsToALevelThatCanBeWon) {
+TEST(OldConfig, EverySampleConvertsToItsKnownRecordWhichCanBeWon) {
     Database& database = Database::Instance();
     const int count = static_cast<int>(database.plumefallLevelConfigJsons.size());
-    // One past the end loops back, which takes more than ten samples.
-    for (int index = 0; index <= count; ++index) {
-        const auto config = database.GetPlumefallLevelConfig<PlumefallLevelConfig>(index);
-        EXPECT_TRUE(testing::IsWinnable(Convert(config.value()))) << "index " << index;
+    for (int index = 0; index < count; ++index) {
+        const std::string& sample = database.plumefallLevelConfigJsons[index];
+        const LevelData level = Convert(database.GetPlumefallLevelConfig<PlumefallLevelConfig>(index).value());
+        EXPECT_EQ(json::ToText(level, json::Style::Pretty), testing::KnownRecordOf(sample)) << sample;
+        EXPECT_TRUE(testing::IsWinnable(level)) << sample;
     }
+    EXPECT_TRUE(database.GetPlumefallLevelConfig<PlumefallLevelConfig>(count)) << "there are enough to loop back";
+}
 
-    const LevelData first = Convert(database.GetPlumefallLevelConfig<PlumefallLevelConfig>(0).value());
-    EXPECT_THAT(first.seats, ElementsAre(SeatData{.shapeID = "1", .position = {4, 4}, .rotation = 90, .colorID = 3}));
-    EXPECT_THAT(first.settlers, ElementsAre(SettlerData{{4, 8}, 3}, SettlerData{{4, 10}, 3}));
+TEST(OldConfig, TheBoardCanTakeOneAsItsNextRecord) {
+    const testing::TestBoard table;
+    PuzzleBoardProcessor& board = testing::BoardView::Board();
+
+    const LevelData level = ConvertAndSetLevelData(board, {.BoardSize = {6, 5}});
+
+    EXPECT_EQ(level.groundData.gridSize, Vec2i(16, 14));
+    EXPECT_EQ(board.CurrentLevelData(), level);
 }
 
 }  // namespace

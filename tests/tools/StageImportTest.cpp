@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/Process.h"
+#include "tests/tools/KnownRecord.h"
 #include "tests/tools/Winnable.h"
 #include "tools/stages/DataImporter.h"
 
@@ -30,17 +31,13 @@ std::string Sample(int index) {
     return Resources::Require(Database::Instance().stageDataJsons.at(index));
 }
 
-TEST(StageImport, EverySampleConvertsToALevelThatCanBeWon) {
-    for (int index = 0; index < std::ssize(Database::Instance().stageDataJsons); ++index)
-        EXPECT_TRUE(testing::IsWinnable(ConvertSample(index))) << "index " << index;
-
-    const LevelData first = ConvertSample(0);
-    EXPECT_EQ(first.groundData, (GroundData{{8, 10}, {{4, 0}}}));
-    EXPECT_THAT(first.seats, ElementsAre(SeatData{"3", {0, 2}, 90, 1, 0}, SeatData{"1", {6, 0}, 270, 3, 1}));
-    EXPECT_EQ(first.settlers.front(), (SettlerData{{0, 6}, 1}));
-    EXPECT_EQ(first.durationInSeconds, 60);
-    EXPECT_EQ(first.cameraDistanceMultiplier, 1);
-    EXPECT_EQ(ConvertSample(3).hardness, Hardness::Superhard);
+TEST(StageImport, EverySampleConvertsToItsKnownRecordWhichCanBeWon) {
+    for (int index = 0; index < std::ssize(Database::Instance().stageDataJsons); ++index) {
+        const std::string& sample = Database::Instance().stageDataJsons[index];
+        const LevelData level = ConvertSample(index);
+        EXPECT_EQ(json::ToText(level, json::Style::Pretty), testing::KnownRecordOf(sample)) << sample;
+        EXPECT_TRUE(testing::IsWinnable(level)) << sample;
+    }
 }
 
 TEST(StageImport, EveryShapeInEveryTurnLandsOnItsBoxEvenFarFromTheOrigin) {

@@ -6,9 +6,9 @@
 
 namespace Corvane::Quarrow::Scripts::LevelEditor {
 
-void BoardFlip::FlipLevel(LevelData& level, const Database& database) const {
+void BoardFlip::FlipLevel(LevelData& level) const {
     FlipObstaclePositions(level.groundData);
-    FlipSeatPositions(level.seats, database);
+    FlipSeatPositions(level.seats);
     FlipSettlerPositions(level.settlers);
     FlipElevatorPositions(level.elevators);
 }
@@ -17,7 +17,8 @@ void BoardFlip::FlipObstaclePositions(GroundData& groundData) const {
     for (Vec2i& cell : groundData.obstaclePositions) cell = Mirrored(cell);
 }
 
-void BoardFlip::FlipSeatPositions(std::vector<SeatData>& seats, const Database& database) const {
+void BoardFlip::FlipSeatPositions(std::vector<SeatData>& seats) const {
+    const Database& database = Database::Instance();
     for (SeatData& seat : seats) {
         seat.position = Mirrored(seat.position);
         seat.rotation = WrapDegrees(YawAxis() - WrapDegrees(seat.rotation));

@@ -2,10 +2,6 @@
 
 #include "game/gameplay/level/LevelData.h"
 
-namespace Corvane::Quarrow::Scripts {
-class Database;
-}
-
 namespace Corvane::Quarrow::Scripts::LevelEditor {
 
 /// Mirrors level records in place. Wood boxes and the pieces of a barrier stay as they are.
@@ -16,10 +12,10 @@ public:
     BoardFlip(Direction direction, Vec2i gridSize) : _direction(direction), _gridSize(gridSize) {}
 
     /// Throws for a seat of an unknown shape, which leaves the level half mirrored.
-    void FlipLevel(LevelData& level, const Database& database) const;
+    void FlipLevel(LevelData& level) const;
 
     void FlipObstaclePositions(GroundData& groundData) const;
-    void FlipSeatPositions(std::vector<SeatData>& seats, const Database& database) const;
+    void FlipSeatPositions(std::vector<SeatData>& seats) const;
     void FlipSettlerPositions(std::vector<SettlerData>& settlers) const;
     void FlipElevatorPositions(std::vector<ElevatorData>& elevators) const;
 

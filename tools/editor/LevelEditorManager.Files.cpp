@@ -76,8 +76,7 @@ bool LevelEditorManager::LoadLevel(int levelIndex) {
     const auto level = ReadBuildable([levelIndex]() -> std::optional<LevelData> {
         auto config = Database::Instance().GetPlumefallLevelConfig<PlumefallLevelConfig>(levelIndex);
         if (!config) return std::nullopt;
-        ApplyOuterObstacleRingToOldConfig(*config);
-        return ConvertPlumefallLevelConfigToLevelData(*config, Database::Instance());
+        return ConvertOldConfig(std::move(*config), Database::Instance());
     });
     return level && Open(*level, fmt::format("Level {}", Numbered(levelIndex)));
 }
@@ -197,6 +196,10 @@ bool LevelEditorManager::ExportLevelDataToJson(const LevelData& levelData, std::
     return WriteLevel(levelData, (customPath.empty() ? kDefaultFolder : customPath) / (name + ".json"));
 }
 
+BoardFlip LevelEditorManager::Mirror(BoardFlip::Direction direction) const {
+    return {direction, puzzleBoardProcessor->GridSize()};
+}
+
 void LevelEditorManager::Flip(BoardFlip::Direction direction) {
     if (!_levelData) return Log::Warning("No level data available to flip");
     const char* way = direction == BoardFlip::Direction::LeftToRight ? "left to right" : "top to bottom";
@@ -205,7 +208,7 @@ void LevelEditorManager::Flip(BoardFlip::Direction direction) {
     if (!level) return Log::Error("Failed to get current board state");
 
     try {
-        BoardFlip(direction, level->groundData.gridSize).FlipLevel(*level, Database::Instance());
+        Mirror(direction).FlipLevel(*level);
     } catch (const std::exception& fault) {
         Log::Error("Error during board flip: {}", fault.what());
         return Toast("Board flip failed! Restored original state.");

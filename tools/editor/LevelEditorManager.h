@@ -31,6 +31,8 @@ class FileDialog;
 /// The level editor's logic: it loads a level onto the real board, changes it there and saves it. Edits live on the
 /// board alone until a save or a flip exports them, so nothing clears the board before its replacement is in hand.
 class LevelEditorManager final : public Component {
+    using enum BoardFlip::Direction;
+
 public:
     /// From the working folder.
     static constexpr const char* kDefaultFolder = "Assets/Quarrow/Resources/Levels/";
@@ -63,10 +65,20 @@ public:
     static bool ExportLevelDataToJson(const LevelData& levelData, std::string_view customFilename,
                                       const std::filesystem::path& customPath = {});
 
-    void FlipBoardLeftToRight() { Flip(BoardFlip::Direction::LeftToRight); }
-    void FlipBoardTopToBottom() { Flip(BoardFlip::Direction::TopToBottom); }
+    void FlipBoardLeftToRight() { Flip(LeftToRight); }
+    void FlipBoardTopToBottom() { Flip(TopToBottom); }
     void FlipBoardHorizontal() { FlipBoardLeftToRight(); }
     void FlipBoardVertical() { FlipBoardTopToBottom(); }
+
+    /// The steps of a flip: each mirrors its records in place, across the board as it is now.
+    void FlipObstaclePositionsHorizontal(GroundData& ground) const { Mirror(LeftToRight).FlipObstaclePositions(ground); }
+    void FlipSeatPositionsHorizontal(std::vector<SeatData>& seats) const { Mirror(LeftToRight).FlipSeatPositions(seats); }
+    void FlipSettlerPositionsHorizontal(std::vector<SettlerData>& settlers) const { Mirror(LeftToRight).FlipSettlerPositions(settlers); }
+    void FlipElevatorPositionsHorizontal(std::vector<ElevatorData>& elevators) const { Mirror(LeftToRight).FlipElevatorPositions(elevators); }
+    void FlipObstaclePositionsVertical(GroundData& ground) const { Mirror(TopToBottom).FlipObstaclePositions(ground); }
+    void FlipSeatPositionsVertical(std::vector<SeatData>& seats) const { Mirror(TopToBottom).FlipSeatPositions(seats); }
+    void FlipSettlerPositionsVertical(std::vector<SettlerData>& settlers) const { Mirror(TopToBottom).FlipSettlerPositions(settlers); }
+    void FlipElevatorPositionsVertical(std::vector<ElevatorData>& elevators) const { Mirror(TopToBottom).FlipElevatorPositions(elevators); }
 
     void SetSettlerEditMode(EditMode mode) { _settlerMode = mode; }
     void SetObstacleEditMode(EditMode mode) { _obstacleMode = mode; }
@@ -118,6 +130,7 @@ private:
     bool Open(LevelData level, std::string_view label);
     void Build(LevelData level, bool playEffect);
     std::optional<LevelData> Export(int durationInSeconds, Hardness hardness);
+    BoardFlip Mirror(BoardFlip::Direction direction) const;
     void Flip(BoardFlip::Direction direction);
 
     Ref<Seat> HeldSeat() const;

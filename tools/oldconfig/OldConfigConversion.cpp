@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/gameplay/board/PuzzleBoardProcessor.h"
 #include "game/gameplay/mechanics/LayeredSeatMechanic.h"
 #include "game/gameplay/mechanics/PointerSeatMechanic.h"
 #include "tools/ImportedCell.h"
@@ -114,6 +115,17 @@ LevelData ConvertPlumefallLevelConfigToLevelData(const PlumefallLevelConfig& old
     for (const SettlerConfig& settler : oldConfig.Settlers) level.settlers.push_back(ConvertSettler(settler));
     for (const ElevatorConfig& elevator : oldConfig.ElevatorConfigs)
         level.elevators.push_back(ConvertElevator(elevator));
+    return level;
+}
+
+LevelData ConvertOldConfig(PlumefallLevelConfig oldConfig, const Database& database) {
+    ApplyOuterObstacleRingToOldConfig(oldConfig);
+    return ConvertPlumefallLevelConfigToLevelData(oldConfig, database);
+}
+
+LevelData ConvertAndSetLevelData(PuzzleBoardProcessor& board, PlumefallLevelConfig oldConfig) {
+    LevelData level = ConvertOldConfig(std::move(oldConfig), Database::Instance());
+    board.SetLevelData(level);
     return level;
 }
 

@@ -1,7 +1,6 @@
 #include "sdk/ads/bidfloor/AdMaxBidfloorSuper.h"
 
 #include "engine/core/EnumName.h"
-#include "sdk/ads/bidfloor/AdUnitEcpmDictionary.h"
 #include "sdk/ads/units/RunOnce.h"
 #include "sdk/ads/waterfall/MaxSegmentManager.h"
 #include "sdk/core/logging/AdDebugger.h"
@@ -20,13 +19,16 @@ std::string FullScreenIds(const BFSuperConfig& config) {
     return fmt::to_string(fmt::join(ids, ","));
 }
 
+/// Null when the ladder cannot be used.
 template <class Provider>
-void StartProvider(std::optional<Provider>& provider, const std::optional<BFSuperAdUnitConfig>& config) {
+std::unique_ptr<Provider> StartProvider(const std::optional<BFSuperAdUnitConfig>& config) {
+    auto provider = std::make_unique<Provider>();
     try {
-        provider.emplace().Init(config);
+        provider->Init(config);
+        return provider;
     } catch (const std::exception& error) {
         AdDebugger::LogError("{} ads are off: {}", EnumName(provider->Format()), error.what());
-        provider.reset();
+        return nullptr;
     }
 }
 
@@ -37,7 +39,7 @@ void AdMaxBidfloorSuper::Init() {
     if (!_config) return AdDebugger::LogError("Config is null");
     _isInitialized = true;
     TakeCharge(EAdProvider::MaxBidfloorSuper);
-    IAdEcpmProvider::Register(std::make_shared<AdUnitEcpmDictionary>());
+    IAdEcpmProvider::Register(_ecpmPrizeDictionary.emplace());
 
     // The loaders decide what is loaded next, so the service must not line up ads back to back by itself.
     AdMediation::Get().SetExtraParameter("disable_b2b_ad_unit_ids", FullScreenIds(*_config));
@@ -46,9 +48,9 @@ void AdMaxBidfloorSuper::Init() {
 }
 
 void AdMaxBidfloorSuper::CreateUnits() {
-    StartProvider(_interstitial, _config->Interstitial);
-    StartProvider(_rewardedVideo, _config->Rewarded);
-    if (!_config->Banner.empty()) CreateBanner(_config->Banner);
+    _interstitial = StartProvider<InterstitialBidfloorSuper>(_config->Interstitial);
+    _rewardedVideo = StartProvider<RewardedBidfloorSuper>(_config->Rewarded);
+    if (!BannerId().empty()) CreateBanner(BannerId());
 }
 
 bool AdMaxBidfloorSuper::ShowInterstitial(std::function<void()> onClose) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/ads/bidfloor/AdUnitEcpmDictionary.h"
 #include "sdk/ads/bidfloor/AdUnitProviderBase.h"
 #include "sdk/ads/strategy/AdMaxStrategy.h"
 
@@ -13,6 +14,8 @@ public:
     void Configure(std::optional<BFSuperConfig> config) { _config = std::move(config); }
 
     void Init() override;
+
+    std::string BannerId() const { return _config ? _config->Banner : ""; }
 
     bool IsInterstitialReady() const override { return _interstitial && _interstitial->IsReady(); }
     bool ShowInterstitial(std::function<void()> onClose) override;
@@ -29,8 +32,9 @@ private:
 
     std::optional<BFSuperConfig> _config;
     bool _isInitialized = false;
-    std::optional<InterstitialBidfloorSuper> _interstitial;
-    std::optional<RewardedBidfloorSuper> _rewardedVideo;
+    std::optional<AdUnitEcpmDictionary> _ecpmPrizeDictionary;
+    std::unique_ptr<IInterstitialProvider> _interstitial;
+    std::unique_ptr<IRewardedVideoProvider> _rewardedVideo;
 };
 
 }  // namespace Kivra::Advertisement::Max

@@ -75,13 +75,15 @@ void AdUnitProviderBase::DisableAutoRetry(const AdUnit& rung) {
 }
 
 std::vector<Ref<AdUnit>> AdUnitProviderBase::AllIds() {
+    if (!_defaultAdUnit) return {};
     std::vector<Ref<AdUnit>> units{_defaultAdUnit.get()};
     for (const auto& rung : _bidfloorAdUnits) units.emplace_back(*rung);
     return units;
 }
 
 void AdUnitProviderBase::TryLoadDefaultAd() {
-    if (_defaultAdUnit->IsReady()) return;
+    if (!_defaultAdUnit) return AdDebugger::LogError("[Default] DefaultAdUnit is null. Cannot proceed.");
+    if (IsDefaultReady()) return;
     const auto retry = [this](const auto&... /*error*/) { RetryLater([this] { TryLoadDefaultAd(); }); };
     if (!CanLoad()) return retry();
     _defaultAdUnit->Load([this](const auto& /*ad*/) { OnDefaultLoaded(); }, retry);
@@ -109,13 +111,17 @@ void AdUnitProviderBase::TryLoadBidfloorAds() {
 
     _currentBidfloorBottomIndex = static_cast<int>(bottom - _bidfloorAdUnits.begin());
     const int height =
-        std::clamp(_configuration.BidFloorLoadCount, 0, static_cast<int>(_bidfloorAdUnits.end() - bottom));
+        std::clamp(LoadCount(), 0, static_cast<int>(_bidfloorAdUnits.end() - bottom));
     LoadRung(_currentBidfloorBottomIndex + height - 1);
 }
 
 void AdUnitProviderBase::LoadRung(int index) {
     if (!CanLoad() || index < _currentBidfloorBottomIndex) return EndRound();
-    AdUnit& rung = *_bidfloorAdUnits.at(index);
+    if (index >= std::ssize(_bidfloorAdUnits)) {
+        AdDebugger::LogError("[Bidfloor] Invalid access: BidfloorAdUnits is null or index {} is out of bounds", index);
+        return EndRound();
+    }
+    AdUnit& rung = *_bidfloorAdUnits[index];
     if (rung.IsLoading() || rung.IsReady() || !PaysMoreThanDefault(rung)) return EndRound();
 
     const auto onLoaded = [this](const auto& /*ad*/) {
@@ -165,11 +171,11 @@ void AdUnitProviderBase::OpportunityShowSuccess() {
 
 void AdUnitProviderBase::RestartLoading() {
     _isBidfloorLoadingAllowed = true;
-    _defaultAdUnit->IsReady() ? TryLoadBidfloorAds() : TryLoadDefaultAd();
+    IsDefaultReady() ? TryLoadBidfloorAds() : TryLoadDefaultAd();
 }
 
 AdUnit* AdUnitProviderBase::BestReadyUnit() const {
-    AdUnit* best = _defaultAdUnit->IsReady() ? _defaultAdUnit.get() : nullptr;
+    AdUnit* best = IsDefaultReady() ? _defaultAdUnit.get() : nullptr;
     for (const auto& rung : _bidfloorAdUnits) {
         if (rung->IsReady() && (!best || rung->Ecpm() > best->Ecpm())) best = rung.get();
     }
@@ -181,7 +187,7 @@ int AdUnitProviderBase::ReadyRungCount() const {
 }
 
 bool AdUnitProviderBase::PaysMoreThanDefault(const AdUnit& rung) const {
-    return rung.BidPrice() > (_defaultAdUnit->IsReady() ? _defaultAdUnit->Ecpm() : 0);
+    return rung.BidPrice() > (IsDefaultReady() ? _defaultAdUnit->Ecpm() : 0);
 }
 
 }  // namespace Kivra::Advertisement::Max

@@ -18,6 +18,8 @@ public:
 
     bool IsReady() const override { return BestReadyUnit() != nullptr; }
     bool IsAnyBidfloorAdReady() const { return ReadyRungCount() > 0; }
+    /// How many rungs a round may try.
+    int LoadCount() const { return _defaultAdUnit ? _configuration.BidFloorLoadCount : 0; }
     /// The default unit, then the ladder from the bottom.
     std::vector<Ref<AdUnit>> AllIds() override;
 
@@ -46,6 +48,7 @@ private:
     void RestartLoading();
 
     AdUnit* BestReadyUnit() const;
+    bool IsDefaultReady() const { return _defaultAdUnit && _defaultAdUnit->IsReady(); }
     int ReadyRungCount() const;
     bool PaysMoreThanDefault(const AdUnit& rung) const;
 
@@ -63,20 +66,20 @@ private:
     Task _clearFlagBidfloorLoadingRoutine;
 };
 
-class InterstitialBidfloorSuper final : public AdUnitProviderBase {
+class InterstitialBidfloorSuper final : public AdUnitProviderBase, public IInterstitialProvider {
 public:
     EAdFormat Format() const override { return EAdFormat::Interstitial; }
-    bool Show(AdUnit::Action onClose) { return ShowBest(std::move(onClose), nullptr); }
+    bool Show(AdUnit::Action onClose) override { return ShowBest(std::move(onClose), nullptr); }
 
 private:
     std::unique_ptr<AdUnit> NewUnit() const override { return std::make_unique<AdUnitInterstitial>(); }
     bool CanLoad() const override { return AdLoadPermission::CanLoadInterstitial(); }
 };
 
-class RewardedBidfloorSuper final : public AdUnitProviderBase {
+class RewardedBidfloorSuper final : public AdUnitProviderBase, public IRewardedVideoProvider {
 public:
     EAdFormat Format() const override { return EAdFormat::RewardedVideo; }
-    bool Show(AdUnit::Action onReceive) { return ShowBest(nullptr, std::move(onReceive)); }
+    bool Show(AdUnit::Action onReceive) override { return ShowBest(nullptr, std::move(onReceive)); }
 
 private:
     std::unique_ptr<AdUnit> NewUnit() const override { return std::make_unique<AdUnitRewarded>(); }

@@ -17,9 +17,13 @@ std::function<void()> Owned(Owner owner, std::function<void()> callback) {
 
 }  // namespace
 
+bool AdServiceBase::IsRemoveAds() {
+    return RemoveAdsStatus::IsRemoveAds();
+}
+
 bool AdServiceBase::ShowInterstitial(Owner owner, std::string_view placement, std::function<void()> onClose) {
     const std::function<void()> close = Owned(owner, std::move(onClose));
-    if (!RemoveAdsStatus::IsRemoveAds()) {
+    if (!IsRemoveAds()) {
         AdStatic::SetCurrentAdPosition(placement, EAdFormat::Interstitial);
         if (RequireProvider()) return _provider->ShowInterstitial(close);
     }

@@ -23,6 +23,7 @@ public:
     void HideBanner() override;
     void DestroyBanner() override;
 
+    static bool IsRemoveAds();
     /// Null until a strategy has been chosen.
     IAdProvider* Provider() const { return _provider.get(); }
 

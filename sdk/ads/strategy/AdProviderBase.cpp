@@ -15,7 +15,7 @@ constexpr int MAX_RETRY_ATTEMPTS = 6;
 
 void AdProviderBase::StartOpportunity() const {
     AdTrack::StartOpportunity(Format());
-    if (IsReady()) OpportunitySuccess();
+    if (IsOpportunitySuccess()) OpportunitySuccess();
 }
 
 void AdProviderBase::OpportunitySuccess() const {

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/tasks/Task.h"
-#include "sdk/ads/units/AdUnit.h"
+#include "sdk/ads/strategy/IAdsUnitProvider.h"
 
 namespace Kivra::Advertisement::Max {
 
 /// The base of a loader, which keeps ads of one format ready and reports that format's opportunities.
-class AdProviderBase : public Entity {
+class AdProviderBase : public Entity, public virtual IAdsUnitProvider {
 public:
     virtual EAdFormat Format() const = 0;
-    virtual bool IsReady() const = 0;
-    virtual std::vector<Ref<AdUnit>> AllIds() = 0;
 
 protected:
     /// Opens the next opportunity, which succeeds at once when an ad is ready.
@@ -30,6 +26,7 @@ protected:
     void ResetRetries() { _retryCount = 0; }
 
 private:
+    bool IsOpportunitySuccess() const { return IsReady(); }
     void OpportunityShowFail(const std::optional<AdError>& error) const;
     Task AutoLoad(AdUnit::Action load);
 

@@ -7,22 +7,12 @@
 namespace Kivra::Advertisement::Max::AdCallback {
 namespace {
 
-using platform::AdReward;
-
 /// The handlers of one kind of event.
 template <class... Records>
-class Route : public Entity {
+class Route {
 public:
     void Register(Owner owner, const std::string& id, Handler<Records...> handler) {
         _handlersById[id].Add(owner, std::move(handler));
-    }
-
-    /// For an event whose last record is the ad.
-    void Follow(Event<const Records&...>& source, EAdFormat format) {
-        source.Add(this, [this, format](const Records&... records) {
-            const AdInfo& ad = std::get<const AdInfo&>(std::tie(records...));
-            Dispatch(format, ad.adUnitId, records...);
-        });
     }
 
     void Dispatch(EAdFormat format, const std::string& id, const Records&... records) {
@@ -34,7 +24,7 @@ private:
     std::map<std::string, Event<EAdFormat, const Records&...>> _handlersById;
 };
 
-struct Router {
+struct Router : Entity {
     Route<AdInfo> loaded;
     Route<AdError> loadFailed;
     Route<AdInfo> displayed;
@@ -48,26 +38,34 @@ struct Router {
         AdMediation& mediation = AdMediation::Get();
         FollowFullScreen(mediation.Interstitials(), EAdFormat::Interstitial);
         FollowFullScreen(mediation.RewardedAds(), EAdFormat::RewardedVideo);
-        receivedReward.Follow(mediation.RewardedAds().rewardReceived, EAdFormat::RewardedVideo);
+        Follow(mediation.RewardedAds().rewardReceived, EAdFormat::RewardedVideo, OnAdReceivedRewardEvent);
 
         FollowCommon(mediation.Banners(), EAdFormat::Banner);
-        displayed.Follow(mediation.Banners().expanded, EAdFormat::Banner);
-        hidden.Follow(mediation.Banners().collapsed, EAdFormat::Banner);
+        Follow(mediation.Banners().expanded, EAdFormat::Banner, OnAdDisplayedEvent);
+        Follow(mediation.Banners().collapsed, EAdFormat::Banner, OnAdHiddenEvent);
     }
 
     void FollowFullScreen(platform::FullScreenAds& ads, EAdFormat format) {
         FollowCommon(ads, format);
-        displayed.Follow(ads.displayed, format);
-        displayFailed.Follow(ads.displayFailed, format);
-        hidden.Follow(ads.hidden, format);
+        Follow(ads.displayed, format, OnAdDisplayedEvent);
+        Follow(ads.displayFailed, format, OnAdDisplayFailedEvent);
+        Follow(ads.hidden, format, OnAdHiddenEvent);
     }
 
     void FollowCommon(platform::AdEvents& ads, EAdFormat format) {
-        loaded.Follow(ads.loaded, format);
-        clicked.Follow(ads.clicked, format);
-        revenuePaid.Follow(ads.revenuePaid, format);
-        ads.loadFailed.Add(loadFailed, [this, format](const std::string& id, const AdError& error) {
-            loadFailed.Dispatch(format, id, error);
+        Follow(ads.loaded, format, OnLoaded);
+        Follow(ads.clicked, format, OnAdClickedEvent);
+        Follow(ads.revenuePaid, format, OnAdRevenuePaidEvent);
+        ads.loadFailed.Add(
+            this, [format](const std::string& id, const AdError& error) { OnAdLoadFailedEvent(format, id, error); });
+    }
+
+    /// For an event whose last record is the ad.
+    template <class... Records>
+    void Follow(Event<const Records&...>& source, EAdFormat format,
+                void (*dispatch)(EAdFormat, const std::string&, const Records&...)) {
+        source.Add(this, [format, dispatch](const Records&... records) {
+            dispatch(format, std::get<const AdInfo&>(std::tie(records...)).adUnitId, records...);
         });
     }
 };
@@ -106,6 +104,38 @@ void RegisterOnAdReceivedRewardEvent(Owner owner, const std::string& id, Handler
 
 void RegisterOnAdHiddenEvent(Owner owner, const std::string& id, Handler<AdInfo> handler) {
     router->hidden.Register(owner, id, std::move(handler));
+}
+
+void OnLoaded(EAdFormat format, const std::string& id, const AdInfo& ad) {
+    router->loaded.Dispatch(format, id, ad);
+}
+
+void OnAdLoadFailedEvent(EAdFormat format, const std::string& id, const AdError& error) {
+    router->loadFailed.Dispatch(format, id, error);
+}
+
+void OnAdDisplayedEvent(EAdFormat format, const std::string& id, const AdInfo& ad) {
+    router->displayed.Dispatch(format, id, ad);
+}
+
+void OnAdDisplayFailedEvent(EAdFormat format, const std::string& id, const AdError& error, const AdInfo& ad) {
+    router->displayFailed.Dispatch(format, id, error, ad);
+}
+
+void OnAdClickedEvent(EAdFormat format, const std::string& id, const AdInfo& ad) {
+    router->clicked.Dispatch(format, id, ad);
+}
+
+void OnAdRevenuePaidEvent(EAdFormat format, const std::string& id, const AdInfo& ad) {
+    router->revenuePaid.Dispatch(format, id, ad);
+}
+
+void OnAdReceivedRewardEvent(EAdFormat format, const std::string& id, const AdReward& reward, const AdInfo& ad) {
+    router->receivedReward.Dispatch(format, id, reward, ad);
+}
+
+void OnAdHiddenEvent(EAdFormat format, const std::string& id, const AdInfo& ad) {
+    router->hidden.Dispatch(format, id, ad);
 }
 
 }  // namespace Kivra::Advertisement::Max::AdCallback

@@ -40,7 +40,7 @@ void AdUnit::Load(OnSuccess onSuccess, OnFail onFail) {
     _state = EAdUnitState::Loading;
     AdTrackMax::TrackAdRequestEvent(Format(), _adId);
     _firstLoad = true;
-    Ads().Load(_adId);
+    InternalLoad();
 }
 
 void AdUnit::OnLoaded(const AdInfo& ad) {
@@ -63,7 +63,7 @@ bool AdUnit::Show() {
     if (!IsReady()) return false;
     _state = EAdUnitState::Showing;
     AdTrackMax::TrackAdShowEvent(Format(), _adInfo);
-    KivraGo::Instance().InvokeDelay(this, [this] { Ads().Show(_adId); }, ShowDelay());
+    KivraGo::Instance().InvokeDelay(this, [this] { InternalShow(); }, ShowDelay());
     return true;
 }
 

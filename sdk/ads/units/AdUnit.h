@@ -36,7 +36,7 @@ public:
     EAdUnitState State() const { return _state; }
     bool IsLoading() const { return _isLoading; }
     /// The mediation service's word, once this unit has asked it for an ad.
-    bool IsReady() const { return _firstLoad && Ads().IsReady(_adId); }
+    bool IsReady() const { return _firstLoad && IsReadyInternal(); }
     /// What the loaded ad is worth, in dollars per thousand impressions; 0 from its display on.
     double Ecpm() const { return _ecpm; }
 
@@ -69,6 +69,10 @@ protected:
     void InvokeOnReceived();
 
 private:
+    bool IsReadyInternal() const { return Ads().IsReady(_adId); }
+    void InternalLoad() const { Ads().Load(_adId); }
+    void InternalShow() const { Ads().Show(_adId); }
+
     void OnLoaded(const AdInfo& ad);
     void OnLoadFailed(const AdError& error);
     void OnDisplayed();

@@ -10,21 +10,21 @@ namespace {
 constexpr double kUnknown = std::numeric_limits<double>::lowest();
 
 struct LastRevenues {
-    KivraPrefs<double> interstitial{"last_interstitial_revenue_loaded", kUnknown};
-    KivraPrefs<double> rewarded{"last_rewarded_revenue_loaded", kUnknown};
+    KivraPrefs<double> lastInterstitialRevenueLoaded{"last_interstitial_revenue_loaded", kUnknown};
+    KivraPrefs<double> lastRewardedRevenueLoaded{"last_rewarded_revenue_loaded", kUnknown};
 };
 
-PerRun<LastRevenues> last;
+PerRun<LastRevenues> stored;
 
 KivraPrefs<double>* PreferenceOf(EAdFormat format) {
     if (!EAdFormatExtension::IsFullScreen(format)) return nullptr;
-    return format == EAdFormat::Interstitial ? &last->interstitial : &last->rewarded;
+    return format == EAdFormat::Interstitial ? &stored->lastInterstitialRevenueLoaded : &stored->lastRewardedRevenueLoaded;
 }
 
 void OnAdLoaded(EAdFormat format, const AdInfo& ad) {
     Log::Info("AdRevenueLoadedProvider: OnAdLoaded: {} revenue: {}", EnumName(format), ad.revenue);
     if (KivraPrefs<double>* preference = PreferenceOf(format)) preference->SetValue(EcpmOf(ad));
-    Log::Info("{}", last->rewarded.Value());
+    Log::Info("{}", stored->lastRewardedRevenueLoaded.Value());
 }
 
 std::string Describe(EAdFormat format) {
@@ -46,7 +46,7 @@ std::optional<double> GetLastRevenueLoaded(EAdFormat format) {
 
 std::string GetDebugInfo() {
     Log::Info("AdRevenueLoadedProvider: GetDebugInfo");
-    Log::Info("{}", last->rewarded.Value());
+    Log::Info("{}", stored->lastRewardedRevenueLoaded.Value());
     return fmt::format("Interstitial: {}\nRewarded: {}\n", Describe(EAdFormat::Interstitial),
                        Describe(EAdFormat::RewardedVideo));
 }
