@@ -146,6 +146,7 @@ void AddControls(LevelEditorUI& panel) {
     ui::Image& sheet = AddImage(panel, "Sheet", {}, ui::BottomBand(kPanelHeight), kPanelColor);
     sheet.bottomColor = theme::kNavy;
     sheet.spansWindow = true;
+    sheet.Object().AddComponent<ui::Canvas>(SortOrder::kEditorSheet);
     sheet.Object().AddComponent<ui::Blocker>();
 
     ui::LayoutGroup& rows = AddColumn(sheet, "Rows", kGap);

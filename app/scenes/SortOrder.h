@@ -10,6 +10,8 @@ inline constexpr int kPopups = 100;
 inline constexpr int kRewardReveal = 200;
 inline constexpr int kCurrencyBar = 300;
 inline constexpr int kDebugOverlay = 690;
+/// The level editor has no corner to spare for the overlay's button.
+inline constexpr int kEditorSheet = 695;
 inline constexpr int kDeveloperPanels = 700;
 inline constexpr int kSdkConsole = 720;
 inline constexpr int kAdUnitPanel = 740;

@@ -218,6 +218,38 @@ TEST_F(DebugTools, TheSdkConsoleShowsItsChecksAndDrivesTheAdLayer) {
     EXPECT_EQ(game.Journal("attribution", "start").back()["environment"], "Sandbox");
 }
 
+TEST_F(DebugTools, TheSdkConsolesAdButtonsEachReachTheMediationService) {
+    OpenOptionsInALevel();
+    Use("Open Ad Visualizer");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Show Interstitial", "show"}, {"Show Rewarded Video", "show"},     {"Show Banner", "showBanner"},
+        {"Hide Banner", "hideBanner"}, {"Destroy Banner", "destroyBanner"}, {"Show Max Debugger", "showDebugger"}};
+    for (const auto& [button, call] : buttons) {
+        const std::size_t before = game.Journal("ads", call).size();
+        Use(button);
+        game->Step(0.5);
+        EXPECT_THAT(game.Journal("ads", call), SizeIs(before + 1)) << button;
+        if (game.CanTap("closeAd")) game.Tap("closeAd");
+    }
+
+    for (const auto& [button, format] : {std::pair{"Raise Interstitial NotReady", "interstitial"},
+                                         {"Raise Rewarded Video NotReady", "rewarded_video"}}) {
+        game->Step(5);
+        const std::size_t before = game.Events("ad_track").size();
+        Use(button);
+        const Json report = game.Events("ad_track").at(before);
+        EXPECT_EQ(report["ad_format"], format);
+        EXPECT_EQ(report["placement"], "debugger");
+    }
+    for (const char* button : {"Force Refresh Waterfall Sorting", "Check Sorting Status"}) Use(button);
+
+    Use("Show Debugger Panel");
+    game.Tap("btnShowRewarded");
+    game->Step(3.5);
+    game.Tap("closeAd");
+    EXPECT_EQ(game.Events("ad_impression").back()["placement"], "visualier");
+}
+
 TEST_F(DebugTools, ShiftThenSSavesNumberedScreenshots) {
     const testing::TempFolder home;
     const std::string realHome = std::getenv("HOME") ? std::getenv("HOME") : "";

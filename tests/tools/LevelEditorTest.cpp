@@ -316,6 +316,21 @@ TEST_F(Editor, KeepsAPairWholeThroughRefusalsTurnsSwapsAndFlips) {
     EXPECT_THAT(childCells, UnorderedElementsAre(IsNear(Vec2(6, 6)), IsNear(Vec2(6, 8))));
 }
 
+TEST_F(Editor, LeavesNoHalfPairAndNoIdTwiceWhileTheBoardIsStillAppearing) {
+    AddSeat(kRed, {0, 0});
+    AddSeat(kBlue, {2, 0}, {"C"});
+
+    Manager().FlipBoardLeftToRight();
+    Manager().SpawnSeat(Database::Instance().seatDefinitions.at(kSingle), kGreen);
+    game->WaitUntil("the pieces", [] { return !Board().IsSpawnPending(); });
+    ASSERT_FALSE(Board().IsBoardReady());
+    ASSERT_THAT(Board().Seats(), SizeIs(2));
+    Manager().Delete(Board().Seats().front());
+
+    WaitForBoard();
+    EXPECT_THAT(OnBoard().seats, IsEmpty());
+}
+
 TEST_F(Editor, SavesAndLoadsThroughTheFileDialogAndAdmitsAFailedWrite) {
     AddSeat(kRed, {0, 0});
     Tap("SaveToFile");
@@ -388,6 +403,15 @@ TEST_F(Editor, LoadsOldConfigsAndStagesWithTheEditModesOff) {
         game->finger.Tap(settlers.front().gridPos);
         EXPECT_EQ(OnBoard().settlers, settlers);
     }
+}
+
+TEST_F(Editor, HasNoControlUnderTheDebugOptionsButton) {
+    Press({"Space"});
+    Tap("DebugOptionsPanel/Close");
+    EXPECT_FALSE(game->CanTap("quickOpenButton"));
+
+    Press({"U"});
+    EXPECT_TRUE(game->CanTap("quickOpenButton"));
 }
 
 TEST_F(Editor, ResizesOnlyToSoundSizesAndKeepsThePiecesOnCells) {

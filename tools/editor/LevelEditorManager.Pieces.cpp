@@ -6,6 +6,7 @@
 #include "game/data/Database.h"
 #include "game/gameplay/board/PuzzleBoardProcessor.h"
 #include "game/gameplay/input/PuzzlePlayer.h"
+#include "game/gameplay/mechanics/CombinedSeatMechanic.h"
 #include "game/gameplay/seats/ObjectPoolingManager.h"
 #include "game/gameplay/seats/Seat.h"
 #include "game/gameplay/settlers/Elevator.h"
@@ -13,6 +14,8 @@
 namespace Corvane::Quarrow::Scripts::LevelEditor {
 
 void LevelEditorManager::SpawnSeat(const SeatDefinition& definition, int colorID) {
+    // The ids of the seats that are about to appear still look free.
+    if (puzzleBoardProcessor->IsSpawnPending()) return;
     const Vec2i size = puzzleBoardProcessor->GridSize();
     const SeatData data{.shapeID = Database::Instance().FindShapeId(definition.name).value_or(""),
                         .position = {size.x + 1, size.y / 2},
@@ -35,7 +38,10 @@ void LevelEditorManager::Rotate(Ref<Seat> seat) {
 void LevelEditorManager::Delete(Ref<Seat> seat) {
     if (!seat) seat = HeldSeat();
     if (!seat) return;
-    if (const Ref<Seat> partner = seat->ConnectedSeat()) TakeOffBoard(partner);
+    // By id, since the halves of a pair are joined only when the board's reveal has ended.
+    const Ref<CombinedSeatMechanic> pair = seat->GetSeatMechanic<CombinedSeatMechanic>();
+    const Ref<Seat> partner = pair ? puzzleBoardProcessor->GetSeatByUniqueID(pair->connectedSeatID) : nullptr;
+    if (partner && partner != seat && partner->GetSeatMechanic<CombinedSeatMechanic>()) TakeOffBoard(partner);
     TakeOffBoard(seat);
 }
 

@@ -71,14 +71,26 @@ public:
     void FlipBoardVertical() { FlipBoardTopToBottom(); }
 
     /// The steps of a flip: each mirrors its records in place, across the board as it is now.
-    void FlipObstaclePositionsHorizontal(GroundData& ground) const { Mirror(LeftToRight).FlipObstaclePositions(ground); }
-    void FlipSeatPositionsHorizontal(std::vector<SeatData>& seats) const { Mirror(LeftToRight).FlipSeatPositions(seats); }
-    void FlipSettlerPositionsHorizontal(std::vector<SettlerData>& settlers) const { Mirror(LeftToRight).FlipSettlerPositions(settlers); }
-    void FlipElevatorPositionsHorizontal(std::vector<ElevatorData>& elevators) const { Mirror(LeftToRight).FlipElevatorPositions(elevators); }
+    void FlipObstaclePositionsHorizontal(GroundData& ground) const {
+        Mirror(LeftToRight).FlipObstaclePositions(ground);
+    }
+    void FlipSeatPositionsHorizontal(std::vector<SeatData>& seats) const {
+        Mirror(LeftToRight).FlipSeatPositions(seats);
+    }
+    void FlipSettlerPositionsHorizontal(std::vector<SettlerData>& settlers) const {
+        Mirror(LeftToRight).FlipSettlerPositions(settlers);
+    }
+    void FlipElevatorPositionsHorizontal(std::vector<ElevatorData>& elevators) const {
+        Mirror(LeftToRight).FlipElevatorPositions(elevators);
+    }
     void FlipObstaclePositionsVertical(GroundData& ground) const { Mirror(TopToBottom).FlipObstaclePositions(ground); }
     void FlipSeatPositionsVertical(std::vector<SeatData>& seats) const { Mirror(TopToBottom).FlipSeatPositions(seats); }
-    void FlipSettlerPositionsVertical(std::vector<SettlerData>& settlers) const { Mirror(TopToBottom).FlipSettlerPositions(settlers); }
-    void FlipElevatorPositionsVertical(std::vector<ElevatorData>& elevators) const { Mirror(TopToBottom).FlipElevatorPositions(elevators); }
+    void FlipSettlerPositionsVertical(std::vector<SettlerData>& settlers) const {
+        Mirror(TopToBottom).FlipSettlerPositions(settlers);
+    }
+    void FlipElevatorPositionsVertical(std::vector<ElevatorData>& elevators) const {
+        Mirror(TopToBottom).FlipElevatorPositions(elevators);
+    }
 
     void SetSettlerEditMode(EditMode mode) { _settlerMode = mode; }
     void SetObstacleEditMode(EditMode mode) { _obstacleMode = mode; }

@@ -110,8 +110,7 @@ void AdUnitProviderBase::TryLoadBidfloorAds() {
         this, [this] { _isBidfloorLoading = false; }, CLEAR_FLAG_BIDFLOOR_LOADING_DELAY);
 
     _currentBidfloorBottomIndex = static_cast<int>(bottom - _bidfloorAdUnits.begin());
-    const int height =
-        std::clamp(LoadCount(), 0, static_cast<int>(_bidfloorAdUnits.end() - bottom));
+    const int height = std::clamp(LoadCount(), 0, static_cast<int>(_bidfloorAdUnits.end() - bottom));
     LoadRung(_currentBidfloorBottomIndex + height - 1);
 }
 

@@ -18,7 +18,8 @@ PerRun<LastRevenues> stored;
 
 KivraPrefs<double>* PreferenceOf(EAdFormat format) {
     if (!EAdFormatExtension::IsFullScreen(format)) return nullptr;
-    return format == EAdFormat::Interstitial ? &stored->lastInterstitialRevenueLoaded : &stored->lastRewardedRevenueLoaded;
+    return format == EAdFormat::Interstitial ? &stored->lastInterstitialRevenueLoaded
+                                             : &stored->lastRewardedRevenueLoaded;
 }
 
 void OnAdLoaded(EAdFormat format, const AdInfo& ad) {
