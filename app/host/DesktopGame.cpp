@@ -1,6 +1,8 @@
 #include "app/host/DesktopGame.h"
 
+#include <chrono>
 #include <random>
+#include <utility>
 
 #include "app/Application.h"
 #include "engine/audio/Mixer.h"
@@ -25,6 +27,8 @@ using namespace platform::desktop;
 constexpr Vec2i kIconSize{128, 128};
 /// How long a minimised game may take to notice a quit signal.
 constexpr std::chrono::milliseconds kBackgroundNap{250};
+/// No frame takes this long unless the computer has slept.
+constexpr std::chrono::seconds kShortestSleep{30};
 
 void OpenAudioDevice() {
     const QuietTerminal quiet;
@@ -58,11 +62,21 @@ private:
 
     void PlayFrame() {
         const double seconds = _pacer.WaitForNextFrame(_shell.TargetFrameRate());
+        MakeUpForSleep();
         _window.PollEvents();
         Screen::SetSize(_window.Surface().SizeInPixels());
         _application.RunFrame(static_cast<float>(seconds));
         _application.Draw();
         _window.Surface().Present();
+    }
+
+    /// A computer goes to sleep without a word to its windows. The game hears of it afterwards, as time in the
+    /// background, so that lives come back meanwhile.
+    void MakeUpForSleep() {
+        const auto now = std::chrono::system_clock::now();
+        if (now - std::exchange(_lastAwake, now) < kShortestSleep) return;
+        _application.SetInBackground(true);
+        _application.SetInBackground(false);
     }
 
     void WaitInBackground() {
@@ -76,6 +90,7 @@ private:
         // Also before a quit, or its save would stamp a time whose lives were never counted.
         _application.SetInBackground(false);
         _pacer.Restart();
+        _lastAwake = std::chrono::system_clock::now();
     }
 
     DataFolder _folder;
@@ -83,6 +98,7 @@ private:
     Application _application;
     DesktopShell& _shell;
     FramePacer _pacer;
+    std::chrono::system_clock::time_point _lastAwake = std::chrono::system_clock::now();
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/widgets/Widgets.h"
 #include "engine/render/Quality.h"
+#include "game/data/save/DataManager.h"
 #include "game/ui/hud/GameplayUI.h"
 #include "game/ui/settings/GraphicQualityChoice.h"
 #include "game/ui/settings/WebLinks.h"
@@ -82,6 +83,8 @@ void AddHomePart(SettingsPanel& settings, ui::Node body) {
     settings.hapticToggle2 = AddSwitchRow(settings, part, "hapticToggle2", "Haptics", &SettingsPanel::ToggleHaptic);
     AddGraphicsRow(part);
     AddLinks(settings, part);
+    // A deletion begins on the game server, so without one it could only fail.
+    if (DataManager::Instance().saveType != SaveType::Cloud) return;
     AddButton(part, "DeleteCloudData", {Tone::Red, "Trash", "Delete my data"}, ui::Centered({480, 100}))
         .OnClick(settings, &SettingsPanel::DeleteCloudData);
 }

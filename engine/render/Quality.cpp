@@ -12,6 +12,7 @@ constexpr std::array<std::string_view, 4> kNames{"Low", "Medium", "High", "Ultra
 constexpr std::array<Smoothing, kNames.size()> kSmoothings{{{}, {.filters = true}, {.samples = 4}, {.samples = 8}}};
 
 struct Choice {
+    std::span<const std::string_view> names = kNames;
     int level = 2;
 };
 
@@ -20,7 +21,11 @@ PerRun<Choice> choice;
 }  // namespace
 
 std::span<const std::string_view> Names() {
-    return kNames;
+    return choice->names;
+}
+
+void SetNames(std::span<const std::string_view> names) {
+    choice->names = names;
 }
 
 int Level() {
@@ -28,12 +33,13 @@ int Level() {
 }
 
 void SetLevel(int level) {
-    choice->level = std::clamp(level, 0, static_cast<int>(kNames.size()) - 1);
+    choice->level = std::max(0, std::min(level, static_cast<int>(Names().size()) - 1));
 }
 
 Smoothing EdgeSmoothing(bool isSoftwareRenderer) {
-    const Smoothing smoothing = kSmoothings[static_cast<std::size_t>(Level())];
-    const bool isHighest = Level() + 1 == std::ssize(kNames);
+    const std::size_t index = std::min(static_cast<std::size_t>(Level()), kSmoothings.size() - 1);
+    const Smoothing smoothing = kSmoothings[index];
+    const bool isHighest = index + 1 == kSmoothings.size();
     return isSoftwareRenderer && smoothing.samples > 1 && !isHighest ? Smoothing{.filters = true} : smoothing;
 }
 

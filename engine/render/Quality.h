@@ -8,6 +8,10 @@ namespace engine::render::Quality {
 
 std::span<const std::string_view> Names();
 
+/// For a project with other levels than the built-in four. The texts must outlast the run. `Level` stays as it is,
+/// even past the end of the new list.
+void SetNames(std::span<const std::string_view> names);
+
 /// An index into `Names`; "High" until it is set.
 int Level();
 

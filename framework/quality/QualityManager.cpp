@@ -26,8 +26,8 @@ int LevelCount() {
     return static_cast<int>(Quality::Names().size());
 }
 
-std::string_view NameOf(int level) {
-    return Quality::Names()[level];
+std::string_view NameOf(int level, std::string_view outsideTheList = "Invalid") {
+    return level < LevelCount() ? Quality::Names()[level] : outsideTheList;
 }
 
 int FindLevel(std::string_view name) {
@@ -66,6 +66,13 @@ void QualityManager::CacheLowestQualityIndex() {
     _lowestQualityIndex = FindLevel(lowQualityName);
     if (_lowestQualityIndex != kNoLevel) {
         return Note("Cached lowest quality level index: {} ('{}')", _lowestQualityIndex, NameOf(_lowestQualityIndex));
+    }
+    if (LevelCount() == 0) {
+        enableRuntimeFpsCheck = false;
+        return Log::Error(
+            "[QualityManager] Low quality name '{}' not found AND no Quality Levels defined in Project Settings! "
+            "Runtime FPS downgrade check disabled.",
+            lowQualityName);
     }
     _lowestQualityIndex = 0;
     Warn(
@@ -148,9 +155,13 @@ void QualityManager::TryDowngrade() {
         return Note(
             "Runtime FPS Check: Already at or below lowest configured quality level ('{}', index {}, min_idx "
             "{}). Cannot downgrade further.",
-            NameOf(current), current, _lowestQualityIndex);
+            NameOf(current, "Unknown/Invalid"), current, _lowestQualityIndex);
     }
     const int lower = current - 1;
+    if (lower >= LevelCount()) {
+        return Warn("Runtime FPS Check: New index {} is invalid (current index {}). Downgrade aborted.", lower,
+                    current);
+    }
     Note("Runtime FPS Check: Attempting downgrade from '{}' ({}) to '{}' ({}).", NameOf(current), current,
          NameOf(lower), lower);
     ApplyLevel(lower, "Runtime FPS Drop");
@@ -164,6 +175,7 @@ void QualityManager::SetQualityByName(const std::string& name, const std::string
         Warn("Target quality name '{}' (Reason: {}) not found in Project Settings. Attempting fallbacks...", name,
              reason);
         level = FindFallbackLevel();
+        if (level == kNoLevel) return;
         Note("Applying fallback quality: '{}' ({})", NameOf(level), level);
     }
     ApplyLevel(level, reason);
@@ -173,6 +185,10 @@ int QualityManager::FindFallbackLevel() const {
     for (const std::string& name : {mediumQualityName, lowQualityName}) {
         if (const int level = FindLevel(name); level != kNoLevel) return level;
         Warn("Fallback quality name '{}' not found.", name);
+    }
+    if (LevelCount() == 0) {
+        Log::Error("[QualityManager] No Quality Levels defined in Project Settings! Cannot set any quality level.");
+        return kNoLevel;
     }
     Note("Defaulting to absolute lowest Quality Level 0 ('{}').", NameOf(0));
     return 0;

@@ -11,9 +11,11 @@ namespace {
 
 namespace crypto = platform::crypto;
 
+constexpr std::size_t KeysizeAes = 256;
+constexpr std::size_t KeysizeHmac = 256;
 constexpr int Iterations = 1000;
-constexpr std::size_t AesKeyBytes = 32;
-constexpr std::size_t HmacKeyBytes = 32;
+constexpr std::size_t AesKeyBytes = KeysizeAes / 8;
+constexpr std::size_t HmacKeyBytes = KeysizeHmac / 8;
 constexpr std::size_t IvBytes = 16;
 constexpr std::size_t HmacSizeBytes = 32;
 constexpr std::size_t kMinSaltBytes = 8;

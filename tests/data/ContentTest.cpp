@@ -82,6 +82,12 @@ TEST(Content, EveryRemoteEntryIsKeyedByItsNameAndStartsFromItsDefault) {
     });
 }
 
+TEST(Content, TheRemoteLevelListStartsAsTheShippedSet) {
+    EXPECT_EQ(VariantSet::ParseFromJson(RemoteConfigCollection::Instance().levelListBase.defaultValue),
+              Database::Instance().levelBaseVariants.levels)
+        << "a level that only one of the two lists names comes and goes during start-up";
+}
+
 TEST(Content, LookUpsGuardTheirIndices) {
     Database& database = Database::Instance();
     database.seatColorMaterials = {render::Material::Opaque("Ui"), render::Material::Opaque("Ui")};

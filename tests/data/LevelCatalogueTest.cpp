@@ -20,6 +20,7 @@ protected:
             WriteLevel(index, fmt::format(R"({{"durationInSeconds":60,"hardness":{}}})", std::max(0, index % 5 - 2)));
         }
         database.levelBaseVariants.levels = Names(count);
+        remote.levelListBase.value.clear();
     }
 
     void WriteLevel(int index, std::string_view text) const {
@@ -157,6 +158,17 @@ TEST_F(Catalogue, ABadRemoteListLeavesTheSetAsItWas) {
     }
     EXPECT_EQ(LogWatch::Take("[VariantSet] Failed to parse level list json: "), 1);
     EXPECT_EQ(LogWatch::Take("[Database] Import aborted for levelBaseVariants: parsed level list is empty."), 4);
+}
+
+TEST_F(Catalogue, AnImportSaysWhatCameOfIt) {
+    UseFiles(3);
+    VariantSet set;
+    EXPECT_TRUE(set.TryApplyVariantJson(R"({"levels":["F2","F0"]})", "mine", true));
+    EXPECT_FALSE(set.TryApplyVariantJson("", "mine", true));
+
+    EXPECT_THAT(set.levels, ElementsAre("F2", "F0"));
+    EXPECT_EQ(LogWatch::Take("[Database] Imported 2 levels into mine."), 1);
+    EXPECT_EQ(LogWatch::Take("[Database] Import aborted for mine: source JSON is empty."), 1);
 }
 
 TEST_F(Catalogue, UnreadableFilesAreLoggedOnceAndPassedOver) {

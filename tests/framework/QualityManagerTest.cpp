@@ -91,5 +91,18 @@ TEST_F(QualityManagerTest, AnUnknownLevelNameFallsBackOnMedium) {
     EXPECT_EQ(Level(), "Medium");
 }
 
+TEST_F(QualityManagerTest, WithoutItsNamesItTakesTheFirstLevelAndWithoutAnyItOnlySaysSo) {
+    static constexpr std::string_view kOtherNames[] = {"Plain", "Fancy"};
+    render::Quality::SetNames(kOtherNames);
+    Start();
+    EXPECT_EQ(Level(), "Plain");
+    EXPECT_EQ(LogWatch::Take("Set quality from 'Invalid' (2) to 'Plain' (0)."), 1);
+
+    render::Quality::SetNames({});
+    EXPECT_FALSE(Start().enableRuntimeFpsCheck);
+    EXPECT_EQ(LogWatch::Take("Runtime FPS downgrade check disabled."), 1);
+    EXPECT_EQ(LogWatch::Take("Cannot set any quality level."), 1);
+}
+
 }  // namespace
 }  // namespace Norviks::Runtime::Utils

@@ -237,6 +237,53 @@ TEST_F(CloudSync, TheServersIdentityAlwaysWins) {
     LogWatch::Allow("Failed to parse user data");
 }
 
+/// A game with linked accounts, whose player is at level 5.
+class LinkingGame final : public Kivra::GameServer::GameServerBase<WenmarUserData> {
+public:
+    using ProfileSync::CheckAppleExist;
+    using ProfileSync::CheckFacebookExist;
+
+    std::vector<int> appliedLevels;
+
+private:
+    WenmarUserData GetLocalUserData() const override { return {}; }
+    bool HasGameData(const WenmarUserData& /*userData*/) const override { return true; }
+    int GetCurrentLevel() const override { return 5; }
+    Kivra::GameServer::PlayerInfo GetPlayerInfo() const override { return {}; }
+    std::string GetAdjustId() const override { return {}; }
+    void ResetLocalData() override {}
+
+    bool HandleGetNewUserData(const WenmarUserData& userData) override {
+        appliedLevels.push_back(userData.Level);
+        return true;
+    }
+};
+
+TEST_F(CloudSync, ALinkedAccountsProfileIsAppliedEvenWhenItIsLower) {
+    GameServerSetting::Instance()->serverUrl = server.Url();
+    Prefs::Get().SetString(GameServer::PREFS_FB_ID, "f");
+    Prefs::Get().SetString(GameServer::PREFS_APPLE_ID, "a");
+    auto& game = SceneObject::Create("Server").AddComponent<LinkingGame>();
+    game.autoFetchUserProfile = false;
+    const auto checkBoth = [&](const Answer& byFacebook, const Answer& byApple) {
+        server.AnswerNext("by-fbid/f", byFacebook);
+        server.AnswerNext("by-apple-id/a", byApple);
+        game.CheckFacebookExist();
+        game.CheckAppleExist();
+        FinishRequests();
+        return server.TakeRequests().size();
+    };
+
+    EXPECT_EQ(checkBoth({404}, {500}), 2U);
+    EXPECT_EQ(LogWatch::Take("Failed to get user profile by Facebook ID: "), 1);
+    EXPECT_EQ(LogWatch::Take("Failed to get user profile by Apple ID: "), 1);
+
+    // Neither reply names a linked account, so afterwards there is nothing to look up.
+    EXPECT_EQ(checkBoth({200, R"({"Level":2})"}, {200, R"({"Level":3})"}), 2U);
+    EXPECT_THAT(game.appliedLevels, testing::UnorderedElementsAre(2, 3));
+    EXPECT_EQ(checkBoth({}, {}), 0U);
+}
+
 TEST_F(CloudSync, SocialCallsCheckTheirInputsAndPassTheOutcomeOn) {
     struct Case {
         std::function<void(const TextListener&)> call;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Waits.h"
 #include "sdk/core/KivraPrefs.h"
 #include "sdk/core/StringExtension.h"
 #include "sdk/core/discovery/InterfaceInheritorFinder.h"
@@ -67,6 +69,18 @@ TEST(KivraGo, DrainsItsQueueInOrderPastAFailureAndIntoWhatAnActionQueues) {
     RunFrames(1);
     EXPECT_EQ(calls, "worker nested ");
     EXPECT_EQ(LogWatch::Take("boom"), 1);
+}
+
+TEST(KivraGo, SaysSoWhenItCannotRunARoutine) {
+    int calls = 0;
+    const auto start = [&] { KivraGo::SStartCoroutine(After(Owner::None(), 0, [&] { ++calls; })); };
+    start();
+    RunFrames(2);
+    KivraGo::Instance().Object().SetActive(false);
+    start();
+    RunFrames(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(LogWatch::Take("KivraGo instance is not initialized."), 1);
 }
 
 TEST(StringExtension, EveryCapitalBeginsAWord) {

@@ -7,17 +7,6 @@ namespace Corvane::Quarrow::Scripts {
 
 namespace {
 
-/// Leaves the set as it was unless the text names at least one level that exists.
-bool TryApplyVariantJson(std::string_view json, VariantSet& set, std::string_view contextLabel) {
-    std::vector<std::string> levels = VariantSet::ParseFromJson(json);
-    if (levels.empty()) {
-        Log::Warning("[Database] Import aborted for {}: parsed level list is empty.", contextLabel);
-        return false;
-    }
-    set.levels = std::move(levels);
-    return true;
-}
-
 void WarnAuthoringOnly(std::string_view operation) {
     Log::Warning("[Database] {} is available in the authoring environment alone.", operation);
 }
@@ -67,7 +56,7 @@ void Database::ApplyLevelBaseVariantsFromConfig() {
         return;
     }
     jsonToImport = configJson;
-    if (TryApplyVariantJson(configJson, levelBaseVariants, "levelBaseVariants")) {
+    if (levelBaseVariants.TryApplyVariantJson(configJson, "levelBaseVariants")) {
         Log::Info("[Database] Level base variants synced from remote config.");
     }
 }
@@ -80,7 +69,7 @@ void Database::ApplyLevelTestVariantFromConfig(std::size_t variantIndex, const s
         return;
     }
     cacheField = configJson;
-    if (TryApplyVariantJson(configJson, EnsureLevelTestVariant(variantIndex), contextLabel)) {
+    if (EnsureLevelTestVariant(variantIndex).TryApplyVariantJson(configJson, contextLabel)) {
         Log::Info("[Database] {} synced from remote config.", contextLabel);
     }
 }

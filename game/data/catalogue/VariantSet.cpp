@@ -51,4 +51,19 @@ std::vector<std::string> VariantSet::ParseFromJson(std::string_view jsonString) 
     return found;
 }
 
+bool VariantSet::TryApplyVariantJson(std::string_view json, std::string_view contextLabel, bool logSuccess) {
+    if (json.empty()) {
+        Log::Warning("[Database] Import aborted for {}: source JSON is empty.", contextLabel);
+        return false;
+    }
+    std::vector<std::string> parsed = ParseFromJson(json);
+    if (parsed.empty()) {
+        Log::Warning("[Database] Import aborted for {}: parsed level list is empty.", contextLabel);
+        return false;
+    }
+    levels = std::move(parsed);
+    if (logSuccess) Log::Info("[Database] Imported {} levels into {}.", levels.size(), contextLabel);
+    return true;
+}
+
 }  // namespace Corvane::Quarrow::Scripts

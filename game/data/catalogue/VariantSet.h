@@ -27,6 +27,9 @@ struct VariantSet {
     /// The names in a level-list text that are files of the levels folder. Faults are logged.
     static std::vector<std::string> ParseFromJson(std::string_view jsonString);
 
+    /// Takes the levels of a level-list text, unless it names none that exists. The label names the set in the log.
+    bool TryApplyVariantJson(std::string_view json, std::string_view contextLabel, bool logSuccess = false);
+
     void Fields(FieldTable& table) { ENGINE_FIELDS(table, levels); }
 };
 

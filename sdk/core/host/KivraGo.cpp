@@ -1,6 +1,7 @@
 #include "sdk/core/host/KivraGo.h"
 
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Waits.h"
@@ -19,6 +20,14 @@ KivraGo& KivraGo::Instance() {
         *instance = object.AddComponent<KivraGo>();
     }
     return **instance;
+}
+
+Task KivraGo::SStartCoroutine(Task routine) {
+    KivraGo& host = Instance();
+    if (!host.Object().IsActiveInHierarchy()) {
+        Log::Error("KivraGo instance is not initialized. Please ensure KivraGo is in the scene.");
+    }
+    return host.StartRoutine(std::move(routine));
 }
 
 void KivraGo::Awake() {

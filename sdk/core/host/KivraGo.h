@@ -15,7 +15,8 @@ public:
     /// Made on first use, and then kept across scene loads.
     static KivraGo& Instance();
 
-    static Task SStartCoroutine(Task routine) { return Instance().StartRoutine(std::move(routine)); }
+    /// A host that a scene has switched off runs nothing: the routine is cancelled, with an error.
+    static Task SStartCoroutine(Task routine);
 
     /// Calls `action` after `delay` seconds of game time, unless `owner` has gone by then.
     Task InvokeDelay(Owner owner, std::function<void()> action, float delay);

@@ -9,6 +9,12 @@ using Transport::SendRequest;
 
 namespace {
 
+using LinkFacebookData = SharedLinkFacebookData;
+using LinkAppleData = SharedLinkAppleData;
+using FacebookFriendsUpdateData = SharedFacebookFriendsUpdateData;
+using SendFriendRequestData = SharedSendFriendRequestData;
+using AcceptFriendRequestData = SharedAcceptFriendRequestData;
+
 struct LoginBody {
     std::string userId;
 
@@ -128,7 +134,7 @@ void GetUserProfileByFacebookId(const std::string& fbId, const ReplyHandler& han
 }
 
 void LinkFacebookWithUserId(const std::string& fbId, const std::string& userId, const ReplyHandler& handler) {
-    const std::string body = json::ToText(SharedLinkFacebookData{userId, fbId});
+    const std::string body = json::ToText(LinkFacebookData{userId, fbId});
     SendRequest({"POST", Endpoint("/facebook/{}/user-profile/link/", Package()), Auth::Tokens, body}, handler);
 }
 
@@ -143,7 +149,7 @@ void GetUserProfileByAppleId(const std::string& appleId, const ReplyHandler& han
 }
 
 void LinkAppleWithUserId(const std::string& appleId, const std::string& userId, const ReplyHandler& handler) {
-    const std::string body = json::ToText(SharedLinkAppleData{userId, appleId});
+    const std::string body = json::ToText(LinkAppleData{userId, appleId});
     SendRequest({"POST", Endpoint("/apple/{}/user-profile/link/", Package()), Auth::Tokens, body}, handler);
 }
 
@@ -155,7 +161,7 @@ void CreateProfileByAppleId(const std::string& appleId, const UserDataBase& user
 
 void UpdateFacebookFriendsList(const std::string& fbId, const std::vector<std::string>& friendsList,
                                const ReplyHandler& handler) {
-    const std::string body = json::ToText(SharedFacebookFriendsUpdateData{fbId, friendsList});
+    const std::string body = json::ToText(FacebookFriendsUpdateData{fbId, friendsList});
     SendRequest({"PUT", Endpoint("/facebook/{}/user-profile/friends-list", Package()), Auth::Tokens, body}, handler);
 }
 
@@ -184,12 +190,12 @@ void CancelFriendRequest(const std::string& requestId, const std::string& userId
 }
 
 void AcceptFriendRequest(const std::string& requestId, const std::string& userId, const ReplyHandler& handler) {
-    const std::string body = json::ToText(SharedAcceptFriendRequestData{requestId, userId});
+    const std::string body = json::ToText(AcceptFriendRequestData{requestId, userId});
     SendRequest({"POST", Endpoint("/social/{}/friend-request/accept", Package()), Auth::Tokens, body}, handler);
 }
 
 void SendFriendRequest(const std::string& fromUserId, const std::string& toUserId, const ReplyHandler& handler) {
-    const std::string body = json::ToText(SharedSendFriendRequestData{fromUserId, toUserId});
+    const std::string body = json::ToText(SendFriendRequestData{fromUserId, toUserId});
     SendRequest({"POST", Endpoint("/social/{}/friend-request/send", Package()), Auth::Tokens, body}, handler);
 }
 

@@ -22,6 +22,12 @@ struct Session {
 
 PerRun<Session> session;
 
+void SaveTokens() {
+    SecurePrefs::SetString(PREFS_ACCESS_TOKEN, session->accessToken);
+    SecurePrefs::SetString(PREFS_REFRESH_TOKEN, session->refreshToken);
+    SecurePrefs::Save();
+}
+
 WebRequest BuildRequest(const Request& request) {
     const GameServerSetting& setting = *GameServerSetting::Instance();
     const std::string baseAddress = setting.serverUrl.substr(0, setting.serverUrl.find_last_not_of('/') + 1);
@@ -93,9 +99,7 @@ void UpdateTokens(std::optional<std::string> accessToken, std::optional<std::str
     if (accessToken) session->accessToken = std::move(*accessToken);
     if (refreshToken) session->refreshToken = std::move(*refreshToken);
     Log::Info("[API] Updated tokens successfully!");
-    SecurePrefs::SetString(PREFS_ACCESS_TOKEN, session->accessToken);
-    SecurePrefs::SetString(PREFS_REFRESH_TOKEN, session->refreshToken);
-    SecurePrefs::Save();
+    SaveTokens();
 }
 
 Event<>& OnLoginRequired() {

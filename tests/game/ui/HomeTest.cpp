@@ -120,6 +120,7 @@ TEST_F(Settings, ActAtOnceAndSurviveARestartInBothParts) {
     game.StartAtHome();
     EXPECT_TRUE(isMusicPlaying());
     for (const char* control : {"OpenSetting", "musicToggle2", "hapticToggle2", "SetQuality1"}) game.Tap(control);
+    EXPECT_FALSE(game.CanTap("DeleteCloudData")) << "there is no server";
     EXPECT_TRUE(game.Shows("Ver.1.0.0"));
     EXPECT_FALSE(isMusicPlaying());
     const std::size_t haptics = game.Journal("haptics").size();
