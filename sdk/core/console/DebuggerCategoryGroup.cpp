@@ -17,7 +17,7 @@ void DebuggerCategoryGroup::Draw() {
     for (const Ref<SceneObject>& element : std::exchange(_dynamicElements, {})) DestroyImmediately(element);
 
     for (const DebuggerField& field : _category->Fields()) AddRow(field.Name, field.Value);
-    for (const DebuggerObjectField& field : _category->ObjectFields()) AddRow(field.Name, field.Dump());
+    for (const DebuggerObjectField& field : _category->ObjectFields()) AddRow(field.Name, field.Value.Dump());
     for (const DebuggerButton& button : _category->Buttons()) AddButton(button);
 }
 

@@ -21,14 +21,23 @@ struct DebuggerField {
     std::optional<std::string> Value;
 };
 
-/// A row that shows the dump of an object, which may be absent.
-struct DebuggerObjectField {
-    template <Record T>
-    DebuggerObjectField(std::string name, Ref<T> object)
-        : Name(std::move(name)), Dump([object] { return ClassUtility::GetStringDebugData(object.Get()); }) {}
+/// Any object that lists its fields, or none.
+class DumpedObject {
+public:
+    DumpedObject() = default;
 
+    template <Record T>
+    DumpedObject(Ref<T> object) : _dump([object] { return ClassUtility::GetStringDebugData(object.Get()); }) {}
+
+    std::string Dump() const { return _dump ? _dump() : "null"; }
+
+private:
+    std::function<std::string()> _dump;
+};
+
+struct DebuggerObjectField {
     std::string Name;
-    std::function<std::string()> Dump;
+    DumpedObject Value;
 };
 
 /// A box of the debug console, by which a module shows its state. It is asked anew each time the box is drawn.
@@ -47,6 +56,11 @@ template <class T>
 class DebuggerCategoryT : public IDebuggerCategory {
 public:
     std::string Name() const override { return StringExtension::CamelCaseToWords(ShortTypeName<T>()); }
+    std::vector<DebuggerObjectField> ObjectFields() const override { return _objectFields; }
+    void SetObjectFields(std::vector<DebuggerObjectField> fields) { _objectFields = std::move(fields); }
+
+private:
+    std::vector<DebuggerObjectField> _objectFields;
 };
 
 }  // namespace Kivra
