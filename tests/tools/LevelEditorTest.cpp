@@ -331,6 +331,19 @@ TEST_F(Editor, LeavesNoHalfPairAndNoIdTwiceWhileTheBoardIsStillAppearing) {
     EXPECT_THAT(OnBoard().seats, IsEmpty());
 }
 
+TEST_F(Editor, AnElevatorFeedsNoSeatUntilFreeMoveIsOff) {
+    Add("elevatorEditModeButton", {4, 4});
+    AddSettler(kRed, {4, 4});
+    Press({"E"});
+    AddSeat(kRed, {4, 6}, {}, kBar2);
+    game->finger.Wait(2);
+    EXPECT_THAT(OnBoard().elevators.at(0).settlerDataList, SizeIs(1));
+
+    Tap("ToggleBrickFreeMove");
+    game->finger.Wait(2);
+    EXPECT_THAT(OnBoard().elevators.at(0).settlerDataList, IsEmpty());
+}
+
 TEST_F(Editor, SavesAndLoadsThroughTheFileDialogAndAdmitsAFailedWrite) {
     AddSeat(kRed, {0, 0});
     Tap("SaveToFile");

@@ -9,6 +9,7 @@
 #include "game/gameplay/effects/ClonedCollider.h"
 #include "game/gameplay/input/PuzzlePlayer.h"
 #include "game/gameplay/seats/Seat.h"
+#include "game/gameplay/session/IEditMode.h"
 #include "game/gameplay/settlers/Settler.h"
 
 namespace Corvane::Quarrow::Scripts {
@@ -153,6 +154,8 @@ void Elevator::StepForward(Settler& settler, float seconds) {
 void Elevator::OnTriggerStay(Ref<physics::Collider> other) {
     // A front settler that is in a hole is the one being released.
     if (!_currentSettler || _currentSettler->IsInHole() || !_puzzlePlayer->IsPuzzleActive()) return;
+    // A designer who is only arranging pieces must not lose the queue.
+    if (IsLevelEditMode() && _puzzlePlayer->NoCollision()) return;
     if (other->Object().GetComponentInParent<ClonedCollider>()) return;
     const Ref<Seat> seat = other->Object().GetComponentInParent<Seat>();
     if (seat && seat->GetColor() == _currentSettler->GetColor() && seat->HasRoomForSettler()) {
