@@ -72,6 +72,7 @@ void Window::HandleWindowChange(int change) {
             _isMinimised = true;
             SetPointerDown(false);  // the real release may never reach a window that is not there
             break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetPointerDown(false); break;  // SDL gives up its capture of the mouse
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: _isMinimised = false; break;

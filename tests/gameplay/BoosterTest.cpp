@@ -218,6 +218,17 @@ TEST_F(Boosters, NothingOfABoosterReachesTheNextAttempt) {
     }
 }
 
+TEST_F(Boosters, ANewAttemptEndsThemEvenOnABoardThatWasNotCleared) {
+    Load("| A . r\nA red");
+    player->ActivateBooster(kFreeze, session);
+    player->ActivateBooster(kWand, session);
+    player->Refresh();
+    EXPECT_FALSE(session->isBoosterMode || session->isNoticeOpen || player->IsHoldingTimer());
+    EXPECT_THAT(player->BoosterUsed(), IsEmpty());
+    RunSeconds(2);
+    EXPECT_FALSE(session->isFrozen);
+}
+
 TEST_F(Boosters, ABoostersEndLiftsOnlyItsOwnHold) {
     Load("| A . r r\nA red count 3");
     UseBooster(kHammer, {4, 0});

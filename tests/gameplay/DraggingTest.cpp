@@ -7,8 +7,8 @@
 #include "game/gameplay/board/BoardGrid.h"
 #include "game/gameplay/board/Tile.h"
 #include "game/gameplay/mechanics/CombinedSeatMechanic.h"
+#include "tests/support/LevelScenario.h"
 #include "tests/support/Matchers.h"
-#include "tests/support/TestBoard.h"
 
 namespace Corvane::Quarrow::Scripts {
 namespace {
@@ -55,15 +55,61 @@ TEST_F(Dragging, TheSeatFollowsAtOnceAndKeepsThePointByWhichItWasTaken) {
     EXPECT_EQ(player->Moves(), 1) << "a nudge is no move";
 }
 
-TEST_F(Dragging, AFlickedSeatGlidesOnToWhereTheFingerLeft) {
+TEST_F(Dragging, AFlickedSeatGlidesOnToWhereTheFingerLeftHoweverFewFramesSawIt) {
+    using enum Input::PointerEvent::Kind;
     Load("| A . . . . . .\nA red");
+    // On the faster screen most frames have no physics step.
+    for (const float frameSeconds : {1.0f / 30, 1.0f / 60, 1.0f / 240}) {
+        for (const auto& [framesPressed, framesMoved] : {std::pair(0, 0), {1, 0}, {0, 1}, {1, 1}, {20, 0}}) {
+            const Vec2i from = CellOf(0);
+            const Vec2i to = Vec2i(10, 0) - from;
+            const auto send = [&](Input::PointerEvent::Kind kind, Vec2 place, int frames) {
+                Input::Queue({kind, BoardView::PixelOf(place)});
+                for (; frames > 0; --frames) FrameLoop::RunFrame(frameSeconds);
+            };
+            send(Press, from, framesPressed);
+            send(Move, to, framesMoved);
+            send(Release, to, 4);
+            finger.WaitForCalm();
+            EXPECT_EQ(CellOf(0), to) << frameSeconds << " s, frames " << framesPressed << " and " << framesMoved;
+        }
+    }
+}
+
+TEST_F(Dragging, ASlowSeatIsPutDownAtOnceAndSoIsAGlidingOneByTheNextPress) {
+    Load("| A . . . . . .\n| B . . . . . .\nA red\nB red");
     finger.Press({0, 0});
-    finger.Move({10, 0});
-    RunFrames(1);
+    finger.Move({2, 0});
+    finger.Wait(0.5);
     finger.Release();
-    EXPECT_TRUE(player->SelectingSeat());
-    finger.WaitForCalm();
-    EXPECT_EQ(CellOf(0), Vec2i(10, 0));
+    EXPECT_FALSE(player->SelectingSeat());
+
+    finger.Press({2, 0});
+    finger.Move({12, 0});
+    finger.Release();
+    EXPECT_EQ(player->SelectingSeat().Get(), &SeatOf(1));
+    finger.Press({0, 2});
+    EXPECT_EQ(player->SelectingSeat().Get(), &SeatOf(0));
+    finger.Wait(0.6);
+    EXPECT_EQ(player->SelectingSeat().Get(), &SeatOf(0)) << "the other seat's timer must not drop this one";
+}
+
+TEST(DraggingInTheGame, GoesOnOverTheHudAndBeyondTheWindow) {
+    using enum Input::PointerEvent::Kind;
+    testing::LevelScenario game(testing::Sketch("| . . .\n| . A .\n| . . .\nA red"));
+    game.StartLevel();
+    const Ref<Seat> seat = BoardView::Board().Seats().at(0);
+    game.finger.PickUp(0);
+    for (const auto& [pixel, corner] : {std::pair<Vec2, Vec2>({1900, -900}, {4, 4}), {{-1400, 1900}, {0, 0}}}) {
+        Input::Queue({Move, pixel});
+        game->Step(1);
+        EXPECT_THAT(BoardView::PositionOf(*seat), IsWithin(0.15f, corner));
+    }
+
+    Input::Queue({Release, game.WaitForControl("settingButton")});
+    game->Step(1);
+    EXPECT_FALSE(BoardView::Board().puzzlePlayer->SelectingSeat());
+    EXPECT_FALSE(game.CanTap("SettingsPanel/Close"));
 }
 
 TEST_F(Dragging, OnlyAFastArrivalAtAnObstacleIsFeltAndOnlyOnce) {

@@ -236,6 +236,20 @@ TEST_F(Mechanics, APairGoesByTheColoursThatItsHalvesTakeNow) {
     }
 }
 
+TEST_F(Mechanics, OnlyTheParentOfAPairCanDetachAndOnlyOnce) {
+    Load("| A B .\nA red joined B\nB blue joined A");
+    SeatOf(1).GetSeatMechanic<CombinedSeatMechanic>()->DetachCombinedChild();
+    EXPECT_TRUE(LogWatch::Take("Cannot detach from child seat"));
+    EXPECT_TRUE(SeatOf(0).ConnectedSeat());
+
+    for (const int warnings : {0, 1}) {
+        SeatOf(0).GetSeatMechanic<CombinedSeatMechanic>()->DetachCombinedChild();
+        EXPECT_EQ(LogWatch::Take("No connected seat to detach"), warnings);
+    }
+    EXPECT_EQ(Shove(1, {4, 0}), Vec2i(4, 0));
+    EXPECT_EQ(Shove(0, {4, 0}), Vec2i(2, 0));
+}
+
 TEST_F(Mechanics, ConnectorsJoinOnlyTheNailsThatAreAsCloseAsTheClosest) {
     const auto nail = [](Vec3 position) {
         SceneObject& object = SceneObject::Create("Nail");

@@ -3,6 +3,7 @@
 #include "app/art/kit/Materials.h"
 #include "app/art/kit/Modelling.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RasterPass.h"
 #include "game/gameplay/outline/PerformanceOutlineRenderFeature.h"
 #include "tests/support/Studio.h"
 
@@ -53,6 +54,9 @@ TEST_F(OutlinePass, OutlinesTheFirstActiveMarkerOnly) {
     EXPECT_EQ(Outlined(), "right");
     right.fade = 0;
     EXPECT_EQ(Outlined(), "");
+    for (const char* sampler : {"Outline Object Pass", "Outline Composite Pass"}) {
+        EXPECT_EQ(render::RasterPass::DrawCallsOf(sampler), 2) << "one for each picture with an outline";
+    }
 }
 
 TEST_F(OutlinePass, ANewMaterialCountsOnlyOnceTheMarkerIsFoundAgain) {

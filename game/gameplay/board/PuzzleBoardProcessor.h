@@ -108,6 +108,7 @@ public:
     }
     /// The holes, counted in cells.
     std::vector<Vec2i> GetObstaclePositionsForAlgorithm() const;
+    std::vector<Vec2i> ObstaclesForAlgorithm() const { return GetObstaclePositionsForAlgorithm(); }
 
     /// Builds the tiles and the border anew, for the current size and holes.
     void CreateGround();

@@ -11,6 +11,8 @@ namespace {
 /// The seat's speed for each unit by which it trails the finger.
 constexpr float kPullGain = 17;
 constexpr float kTopSpeed = 60;
+/// A seat let go of at this speed or more may first glide on to where the finger was.
+constexpr float kGlideSpeed = 3;
 
 constexpr float kSlowestProbedSpeed = 0.1f;
 constexpr float kProbeLength = 1;
@@ -44,13 +46,19 @@ void PuzzlePlayer::FixedUpdate() {
         axis.moveDistance = distance > kFastStep ? axis.moveDistance + distance : 0;
     }
 
-    const Vec3 target = _isAutoPlay ? _simulatedSelectedGroundPosition : SeclectGroundPosition(_currentPointerPosition);
-    const Vec3 pull = ClampLength((target - _offset - position) * kPullGain, kTopSpeed);
+    _lastPullTarget = _isAutoPlay ? _simulatedSelectedGroundPosition : SeclectGroundPosition(_currentPointerPosition);
+    const Vec3 pull = ClampLength((_lastPullTarget - _offset - position) * kPullGain, kTopSpeed);
     if (!Configurations::ENABLE_PRECISION_PHYSICS_CHECK) return _selectingSeat->SetVelocity(pull);
 
     Vec3 velocity;
     for (DragAxis& axis : _dragAxes) velocity += LimitPull(axis, pull * axis.direction);
     _selectingSeat->SetVelocity(velocity);
+}
+
+bool PuzzlePlayer::IsSeatGliding() const {
+    // A flick can be over before the next physics step, and then the seat has yet to get its speed.
+    const float unansweredMove = glm::distance(SeclectGroundPosition(_currentPointerPosition), _lastPullTarget);
+    return std::max(glm::length(_selectingSeat->Rb().Velocity()), unansweredMove * kPullGain) >= kGlideSpeed;
 }
 
 Vec3 PuzzlePlayer::LimitPull(DragAxis& axis, Vec3 pull) {

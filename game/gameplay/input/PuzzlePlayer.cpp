@@ -17,14 +17,8 @@
 namespace Corvane::Quarrow::Scripts {
 namespace {
 
-/// A seat let go of at this speed or more may first glide on to where the finger was.
-constexpr float kGlideSpeed = 3;
 constexpr float kLongestGlide = 0.5f;
 constexpr float kShortestMove = 1;
-
-bool IsGliding(const Seat& seat) {
-    return glm::length(seat.Rb().Velocity()) >= kGlideSpeed;
-}
 
 }  // namespace
 
@@ -58,7 +52,7 @@ void PuzzlePlayer::Update() {
     if (!IsPuzzleActive() || _isAutoPlay) return;
     if (!_bufferedRelease.IsRunning()) {
         if (Input::IsPointerHeld()) _currentPointerPosition = Input::PointerPosition();
-    } else if (!_selectingSeat || !IsGliding(*_selectingSeat)) {
+    } else if (!_selectingSeat || !IsSeatGliding()) {
         DoReleaseBrick();
     }
     if (_selectingSeat) LightTilesUnderSeat();
@@ -82,15 +76,16 @@ void PuzzlePlayer::QuerryPointerPress(Vec2 screenPoint) {
     _playStepRecords.push_back({_recordTimer, "Start"});
     // A physics step may come before the next update, and must not pull toward the last drag's end.
     _currentPointerPosition = screenPoint;
-    _offset = SeclectGroundPosition(screenPoint) - _selectedBrickPickupPosition;
+    _lastPullTarget = SeclectGroundPosition(screenPoint);
+    _offset = _lastPullTarget - _selectedBrickPickupPosition;
     _selectingSeat->OnSelect(_noCollision);
     OnSeatPickUp.Raise(_selectingSeat);
 }
 
 void PuzzlePlayer::QuerryPointerRelease(Vec2 screenPoint) {
     if (!_selectingSeat || _isAutoPlay || _bufferedRelease.IsRunning()) return;
-    if (!Configurations::ENABLE_BRICK_MOVEMENT_BUFFER() || !IsGliding(*_selectingSeat)) return DoReleaseBrick();
     _currentPointerPosition = screenPoint;
+    if (!Configurations::ENABLE_BRICK_MOVEMENT_BUFFER() || !IsSeatGliding()) return DoReleaseBrick();
     _bufferedRelease =
         Norviks::Runtime::Utils::Scheduler::SetTimeout(this, [this] { DoReleaseBrick(); }, kLongestGlide);
 }

@@ -112,6 +112,7 @@ private:
     void CountMove();
     void LightTilesUnderSeat();
 
+    bool IsSeatGliding() const;
     Vec3 LimitPull(DragAxis& axis, Vec3 pull);
     Vec3 TakeFreeStep(Vec2i& move) const;
 
@@ -132,6 +133,8 @@ private:
     Vec3 _offset;
     Vec3 _selectedBrickPickupPosition;
     Vec3 _previousPosition;
+    /// The point of the ground that the last physics step pulled toward.
+    Vec3 _lastPullTarget;
     Vec3 _simulatedSelectedGroundPosition;
     std::array<DragAxis, 2> _dragAxes;
     /// Runs while the finger is up but the seat is still gliding toward it.

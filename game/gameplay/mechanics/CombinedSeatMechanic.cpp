@@ -13,8 +13,8 @@
 namespace Corvane::Quarrow::Scripts {
 namespace {
 
-constexpr float kSameNailDistance = 0.01f;
 constexpr Vec3 kLevel{1, 0, 1};
+constexpr float kSameNailDistance = 0.01f;
 
 void SetTriggers(const SceneObject& object, bool isTrigger) {
     for (const auto collider : object.GetComponentsInChildren<physics::Collider>()) collider->SetTrigger(isTrigger);
@@ -22,6 +22,10 @@ void SetTriggers(const SceneObject& object, bool isTrigger) {
 
 float DistanceOf(const CombinedSeatMechanic::NailPair& pair) {
     return glm::distance(pair.first->Position(), pair.second->Position());
+}
+
+std::string NameOf(Ref<SceneObject> object) {
+    return object ? object->Name() : std::string();
 }
 
 }  // namespace
@@ -66,16 +70,61 @@ void CombinedSeatMechanic::AttachCombinedChild() {
     // The child would keep whatever is left of the model's pop-in for good.
     seat->SettleModel();
 
-    _clonedStaticCollider = CloneCollider(*child.staticCollider, *seat->staticCollider, "ClonedStaticCollider_");
-    _clonedDraggingCollider =
-        CloneCollider(*child.draggingCollider, *seat->draggingCollider, "ClonedDraggingCollider_");
-    // As triggers, the child's own colliders still collect its settlers.
-    SetTriggers(*child.staticCollider, true);
-    child.draggingCollider->SetActive(false);
+    CloneConnectedSeatStaticCollider();
+    CloneConnectedSeatDraggingCollider();
+    ChangeConnectedSeatStaticColliderToTrigger();
+    DisableConnectedSeatDraggingCollider();
     CreateNailConnectors();
 
     child.Object().SetParent(seat->seatModel);
     child.Object().SetLocalPosition(child.Object().LocalPosition() * kLevel);
+}
+
+void CombinedSeatMechanic::OnSelected() {
+    if (!_clonedDraggingCollider) return;
+    seat->draggingCollider->SetLayerRecursively(Layers::Index(BoardLayers::kColorLayerA));
+    _clonedDraggingCollider->SetLayerRecursively(Layers::Index(BoardLayers::kColorLayerB));
+}
+
+void CombinedSeatMechanic::OnRemove() {
+    isChildSeat ? Unbind() : DetachCombinedChild();
+}
+
+void CombinedSeatMechanic::DetachCombinedChild() {
+    if (!connectedSeat) return Log::Warning("DetachCombinedChild: No connected seat to detach");
+    if (isChildSeat) {
+        return Log::Warning(
+            "DetachCombinedChild: Cannot detach from child seat, this method should only be called from parent seat");
+    }
+    Seat& child = *connectedSeat;
+    Log::Info("DetachCombinedChild: Detaching connected seat {}", child.UniqueID());
+    DeleteClonedStaticCollider();
+    DeleteClonedDraggingCollider();
+    DeleteNailConnectors();
+    ChangeConnectedSeatStaticColliderToCollider();
+    child.Object().SetParent(seat->Object().Parent());
+    child.SetOutlineActive(false);
+
+    // A pair mostly splits between two cells, in the player's hand.
+    const bool isLeaving = child.IsClosing() && !child.GetSeatMechanic<LayeredSeatMechanic>();
+    if (!isLeaving) child.SnapToGrid();
+    Unbind();
+    Log::Info("DetachCombinedChild: Successfully detached combined child seat");
+}
+
+void CombinedSeatMechanic::Unbind() {
+    const Ref<Seat> partner = std::exchange(connectedSeat, {});
+    if (partner && partner->ConnectedSeat() == seat) partner->RemoveMechanic(typeid(CombinedSeatMechanic));
+}
+
+void CombinedSeatMechanic::CloneConnectedSeatStaticCollider() {
+    _clonedStaticCollider =
+        CloneCollider(*connectedSeat->staticCollider, *seat->staticCollider, "ClonedStaticCollider_");
+}
+
+void CombinedSeatMechanic::CloneConnectedSeatDraggingCollider() {
+    _clonedDraggingCollider =
+        CloneCollider(*connectedSeat->draggingCollider, *seat->draggingCollider, "ClonedDraggingCollider_");
 }
 
 Ref<SceneObject> CombinedSeatMechanic::CloneCollider(const SceneObject& source, SceneObject& parent,
@@ -90,39 +139,28 @@ Ref<SceneObject> CombinedSeatMechanic::CloneCollider(const SceneObject& source, 
     return copy;
 }
 
-void CombinedSeatMechanic::OnSelected() {
-    if (!_clonedDraggingCollider) return;
-    seat->draggingCollider->SetLayerRecursively(Layers::Index(BoardLayers::kColorLayerA));
-    _clonedDraggingCollider->SetLayerRecursively(Layers::Index(BoardLayers::kColorLayerB));
-}
-
-void CombinedSeatMechanic::OnRemove() {
-    const Ref<Seat> partner = std::exchange(connectedSeat, {});
-    if (!partner) {
-        if (!isChildSeat) Log::Warning("DetachCombinedChild: No connected seat to detach");
-        return;
-    }
-    if (!isChildSeat) DetachCombinedChild(*partner);
-    // Whichever half goes first takes the other with it.
-    if (partner->ConnectedSeat() == seat) partner->RemoveMechanic(typeid(CombinedSeatMechanic));
-}
-
-void CombinedSeatMechanic::DetachCombinedChild(Seat& child) {
-    Log::Info("DetachCombinedChild: Detaching connected seat {}", child.UniqueID());
+void CombinedSeatMechanic::DeleteClonedStaticCollider() {
     DestroyImmediately(_clonedStaticCollider);
-    DestroyImmediately(_clonedDraggingCollider);
-    for (const Ref<SceneObject> connector : std::exchange(_nailConnectors, {})) DestroyImmediately(connector);
-    SetTriggers(*child.staticCollider, false);
-    child.Object().SetParent(seat->Object().Parent());
-    child.SetOutlineActive(false);
+}
 
-    // A pair mostly splits between two cells, in the player's hand.
-    const bool isLeaving = child.IsClosing() && !child.GetSeatMechanic<LayeredSeatMechanic>();
-    if (!isLeaving) child.SnapToGrid();
-    Log::Info("DetachCombinedChild: Successfully detached combined child seat");
+void CombinedSeatMechanic::DeleteClonedDraggingCollider() {
+    DestroyImmediately(_clonedDraggingCollider);
+}
+
+void CombinedSeatMechanic::ChangeConnectedSeatStaticColliderToTrigger() const {
+    SetTriggers(*connectedSeat->staticCollider, true);
+}
+
+void CombinedSeatMechanic::ChangeConnectedSeatStaticColliderToCollider() const {
+    SetTriggers(*connectedSeat->staticCollider, false);
+}
+
+void CombinedSeatMechanic::DisableConnectedSeatDraggingCollider() const {
+    connectedSeat->draggingCollider->SetActive(false);
 }
 
 void CombinedSeatMechanic::CreateNailConnectors() {
+    DeleteNailConnectors();
     const Nails own = seat->seatNails;
     const Nails connected = connectedSeat->seatNails;
     if (own.empty() || connected.empty()) return;
@@ -130,7 +168,13 @@ void CombinedSeatMechanic::CreateNailConnectors() {
               connected.size());
     const std::vector<NailPair> pairs = FindClosestNailPairs(own, connected);
     Log::Info("Found {} nail pairs", pairs.size());
-    for (const auto& [nail1, nail2] : pairs) CreateNailConnector(*nail1, *nail2);
+    for (const auto& [nail1, nail2] : pairs) {
+        if (nail1 && nail2 && nail1 != nail2) {
+            CreateNailConnector(*nail1, *nail2);
+        } else {
+            Log::Warning("Invalid nail pair detected: nail1={}, nail2={}", NameOf(nail1), NameOf(nail2));
+        }
+    }
 }
 
 std::vector<CombinedSeatMechanic::NailPair> CombinedSeatMechanic::FindClosestNailPairs(Nails currentNails,
@@ -165,6 +209,10 @@ void CombinedSeatMechanic::CreateNailConnector(const SceneObject& nail1, const S
     const Vec3 toPartner = Normalized((cell ? cell->Position() : nail2.Position()) - nail1.Position());
     if (toPartner != Vec3()) connector.SetRotation(FromYaw(glm::degrees(std::atan2(toPartner.x, toPartner.z)) + 90));
     _nailConnectors.emplace_back(connector);
+}
+
+void CombinedSeatMechanic::DeleteNailConnectors() {
+    for (const Ref<SceneObject> connector : std::exchange(_nailConnectors, {})) DestroyImmediately(connector);
 }
 
 void CombinedSeatMechanic::Fields(FieldTable& table) {

@@ -27,6 +27,9 @@ public:
     /// The pairs that are as close as the closest two nails, each nail in at most one.
     static std::vector<NailPair> FindClosestNailPairs(Nails currentNails, Nails connectedNails);
 
+    /// The parent's side of a split: sets the child down as a single seat, and removes the child's mechanic.
+    void DetachCombinedChild();
+
     void Fields(FieldTable& table) override;
     Info GetInfo() const override { return {"Combined Seats", "Combined seats will move together."}; }
 
@@ -39,10 +42,22 @@ private:
     void InitializeConnectedSeat();
     bool CanBindTo(Ref<Seat> partner) const;
     void AttachCombinedChild();
-    void DetachCombinedChild(Seat& child);
+    /// Whichever half goes first takes the other with it.
+    void Unbind();
+
+    void CloneConnectedSeatStaticCollider();
+    void CloneConnectedSeatDraggingCollider();
     Ref<SceneObject> CloneCollider(const SceneObject& source, SceneObject& parent, std::string_view prefix) const;
+    void DeleteClonedStaticCollider();
+    void DeleteClonedDraggingCollider();
+    /// As triggers, the child's own colliders still collect its settlers.
+    void ChangeConnectedSeatStaticColliderToTrigger() const;
+    void ChangeConnectedSeatStaticColliderToCollider() const;
+    void DisableConnectedSeatDraggingCollider() const;
+
     void CreateNailConnectors();
     void CreateNailConnector(const SceneObject& nail1, const SceneObject& nail2);
+    void DeleteNailConnectors();
 
     /// Attached during a level's build, where the partner must bring its own half of the pair.
     bool _isFromLevel = false;

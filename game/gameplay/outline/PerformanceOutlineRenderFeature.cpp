@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/render/RasterPass.h"
+
 using namespace engine;
 
 namespace {
@@ -37,28 +39,33 @@ void PerformanceOutlineRenderFeature::BufferRenderPass::Setup(render::MaterialPt
 void PerformanceOutlineRenderFeature::BufferRenderPass::Execute(const render::View& view) {
     if (!m_OutlineMaterial || !m_TargetRenderer) return;
     const render::Device::Target finalColorTarget = render::Device::CurrentTarget();
-    DrawMask(view, finalColorTarget.isTopRowFirst);
-    render::Device::SetTarget(finalColorTarget);
-    DrawOutline(view);
+    DrawMask({*m_OutlineMaterial, *m_TargetRenderer}, view, finalColorTarget.isTopRowFirst);
+    DrawOutline({*m_OutlineMaterial, _objectBuffer, finalColorTarget}, view);
 }
 
-void PerformanceOutlineRenderFeature::BufferRenderPass::DrawMask(const render::View& view, bool isTopRowFirst) {
+void PerformanceOutlineRenderFeature::BufferRenderPass::DrawMask(const ObjectRenderPassData& data,
+                                                                 const render::View& view, bool isTopRowFirst) {
     _objectBuffer.Resize(view.size);
-    render::Device::Target mask = _objectBuffer.AsTarget();
-    mask.isTopRowFirst = isTopRowFirst;  // the view's projection is made for the picture's row order
-    render::Device::SetTarget(mask);
-    render::Device::Clear(kClear);
-
-    _maskList.Begin(view);
-    _maskList.UseMaterial(*m_OutlineMaterial, nullptr, kMaskPass);
-    m_TargetRenderer->SubmitParts(_maskList);
-    _maskList.Draw();
+    render::RasterPass pass{"Buffer Pass", "Outline Object Pass", "_OutlineObjectBuffer", _objectBuffer.AsTarget()};
+    pass.target.isTopRowFirst = isTopRowFirst;  // the view's projection is made for the picture's row order
+    pass.Run([&] {
+        render::Device::Clear(kClear);
+        _maskList.Begin(view);
+        _maskList.UseMaterial(data.outlineMaterial, nullptr, kMaskPass);
+        data.targetRenderer.SubmitParts(_maskList);
+        _maskList.Draw();
+    });
 }
 
-void PerformanceOutlineRenderFeature::BufferRenderPass::DrawOutline(const render::View& view) {
-    _propertyBlock.SetTexture("_BufferTexture", _objectBuffer.Picture());
-    if (render::ApplyMaterial(*m_OutlineMaterial, &_propertyBlock, m_OutlineMaterial->ShaderPass(kCompositePass),
-                              view)) {
-        render::Device::DrawCoveringTriangle({.blend = render::Blend::Alpha});
-    }
+void PerformanceOutlineRenderFeature::BufferRenderPass::DrawOutline(const OutlineCompositePassData& data,
+                                                                    const render::View& view) {
+    const render::RasterPass pass{"Outline Pass", "Outline Composite Pass", "the camera's picture",
+                                  data.finalColorTarget};
+    pass.Run([&] {
+        const render::Material& material = data.outlineMaterial;
+        _propertyBlock.SetTexture("_BufferTexture", data.objectBufferTexture.Picture());
+        if (render::ApplyMaterial(material, &_propertyBlock, material.ShaderPass(kCompositePass), view)) {
+            render::Device::DrawCoveringTriangle({.blend = render::Blend::Alpha});
+        }
+    });
 }

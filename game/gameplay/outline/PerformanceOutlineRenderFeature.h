@@ -16,8 +16,19 @@ public:
         void Execute(const engine::render::View& view);
 
     private:
-        void DrawMask(const engine::render::View& view, bool isTopRowFirst);
-        void DrawOutline(const engine::render::View& view);
+        struct ObjectRenderPassData {
+            const engine::render::Material& outlineMaterial;
+            engine::render::MeshRenderer& targetRenderer;
+        };
+
+        struct OutlineCompositePassData {
+            const engine::render::Material& outlineMaterial;
+            engine::render::RenderTexture& objectBufferTexture;
+            engine::render::Device::Target finalColorTarget;
+        };
+
+        void DrawMask(const ObjectRenderPassData& data, const engine::render::View& view, bool isTopRowFirst);
+        void DrawOutline(const OutlineCompositePassData& data, const engine::render::View& view);
 
         engine::render::MaterialPtr m_OutlineMaterial;
         engine::Ref<engine::render::MeshRenderer> m_TargetRenderer;

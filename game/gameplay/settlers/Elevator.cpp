@@ -130,6 +130,10 @@ Ref<Settler> Elevator::Show(const SettlerData& data, const SceneObject& spawn) {
 void Elevator::RecalculateSettlerCount() {
     _settlersRemaining =
         static_cast<int>(_settlerDataQueue.size()) + (_currentSettler ? 1 : 0) + (_nextSettler ? 1 : 0);
+    UpdateCountText();
+}
+
+void Elevator::UpdateCountText() {
     settlerCountText->SetNumber(_settlersRemaining);
 }
 

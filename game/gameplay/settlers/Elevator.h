@@ -60,6 +60,7 @@ private:
     Ref<Settler> SpawnOneAt(const SceneObject& spawn);
     Ref<Settler> Show(const SettlerData& data, const SceneObject& spawn);
     void RecalculateSettlerCount();
+    void UpdateCountText();
     void MoveQueueUp();
     void StepForward(Settler& settler, float seconds);
 

@@ -136,6 +136,7 @@ void Settler::OnSeatPickUp(Ref<Seat> seat) {
     const bool fitsSeat = _targetColor == seat->GetColor();
     const bool fitsPartner = partner && _targetColor == partner->GetColor();
     if (fitsSeat || fitsPartner) animator->CrossFade(AnyCheer(), kMoodFadeSeconds);
+    // Not even its barrier collider: that could jut out of the elevator and catch a fence that slides past.
     if (_handledByElevator) return;
 
     if ((fitsSeat || fitsPartner) && settlerBarrierCollider && seat->GetSeatMechanic<BarrierSeatMechanic>()) {

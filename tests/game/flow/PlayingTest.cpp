@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/data/Configurations.h"
 #include "tests/support/LevelScenario.h"
 
 namespace testing {
@@ -226,6 +228,38 @@ TEST(Playing, AFreezeThatEndsUnderThePauseTakesItsViewAway) {
     game.Tap("settingButton");
     game->Step(12);
     EXPECT_EQ(game.TextOf("levelTimerFreezeText"), "");
+}
+
+TEST(Playing, ARestartEndsAFreezeInEitherOfItsPhases) {
+    for (const double secondsIn : {0.3, 2.0}) {
+        LevelScenario game(Lasting(90));
+        game.SeedPlayer(R"({"currentLevel": 3, "boosterUnlocked": [true, true, true], "boosterOwned": [2, 0, 0]})");
+        game.StartLevel();
+        game.Tap("ActivateBooster0");
+        game->Step(secondsIn);
+        game.Tap("replayButton");
+        game.Tap("OnOk");
+        game.WaitForLevel();
+
+        game.StartCountdown();
+        game.WaitForText("01:28", 3);
+        EXPECT_EQ(game.TextOf("levelTimerFreezeText"), "");
+        game.Tap("ActivateBooster0");
+        EXPECT_EQ(game.Player().boosterOwned[0], 0) << "the next freeze is a new one";
+    }
+}
+
+TEST(Playing, ARemoteSkinThatDoesNotExistGivesTheFirst) {
+    const auto backgroundOf = [](int skinID) {
+        LevelScenario game;
+        game.SetServices(fmt::format(R"({{"remoteConfig": {{"values": {{"backgroundSkinID": "{}"}}}}}})", skinID));
+        game.StartLevel();
+        EXPECT_EQ(Scripts::Configurations::BACKGROUND_SKIN_ID(), skinID);
+        return BoardView::Board().mainCamera->backgroundColor;
+    };
+    const engine::Color first = backgroundOf(0);
+    EXPECT_NE(backgroundOf(1), first);
+    for (const int skinID : {-1, 99}) EXPECT_EQ(backgroundOf(skinID), first) << skinID;
 }
 
 TEST(DeveloperKeys, DoNothingUnlessTheKeyboardIsAttached) {
