@@ -52,6 +52,13 @@ void AttachStage(GLuint program, GLenum stage, int pass, const std::string& body
     throw std::runtime_error(problem.data());
 }
 
+/// A linked program no longer needs its stages, and they are large.
+void DetachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) glDetachShader(program, stage);
+}
+
 }  // namespace
 
 Shader& Shader::Find(std::string_view name, int pass) {
@@ -111,6 +118,7 @@ void Shader::Link() {
     AttachStage(program, GL_VERTEX_SHADER, _pass, source);
     AttachStage(program, GL_FRAGMENT_SHADER, _pass, source);
     glLinkProgram(program);
+    DetachStages(program);
 
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);

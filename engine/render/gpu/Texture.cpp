@@ -1,5 +1,6 @@
 #include "engine/render/gpu/Texture.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -40,12 +41,12 @@ std::size_t Texture::ByteCount(Vec2i size) const {
 }
 
 void Texture::Allocate() {
+    const auto longestSide = static_cast<unsigned>(std::max(_size.x, _size.y));
+    const auto levels = static_cast<GLsizei>(_sampling.mipmaps ? std::bit_width(longestSide) : 1);
+    glTexStorage2D(GL_TEXTURE_2D, levels, _format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x, _size.y);
+
     // New storage holds anything, and the gaps of an atlas are sampled at the edges of its pictures.
-    const bool isCovered = !_patches.empty() && _patches.front().size == _size;
-    const std::vector<std::uint8_t> zeros(isCovered ? 0 : ByteCount(_size));
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, _format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x, _size.y, 0,
-                 Channels(_format), GL_UNSIGNED_BYTE, isCovered ? nullptr : zeros.data());
+    if (_patches.empty() || _patches.front().size != _size) FillWithZeros();
 
     const GLint filter = _sampling.smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = _sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -55,12 +56,20 @@ void Texture::Allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void Texture::UploadPatches() {
+void Texture::FillWithZeros() {
+    // A few rows at a time, since a second copy of a large atlas would be the peak of the game's memory.
+    constexpr int kRows = 16;
+    const std::vector<std::uint8_t> zeros(ByteCount({_size.x, kRows}));
+    for (int row = 0; row < _size.y; row += kRows) Upload({0, row}, {_size.x, std::min(kRows, _size.y - row)}, zeros);
+}
+
+void Texture::Upload(Vec2i origin, Vec2i size, std::span<const std::uint8_t> pixels) const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (const auto& [origin, size, pixels] : _patches) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, Channels(_format), GL_UNSIGNED_BYTE,
-                        pixels.data());
-    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, Channels(_format), GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void Texture::UploadPatches() {
+    for (const auto& [origin, size, pixels] : _patches) Upload(origin, size, pixels);
     _patches.clear();
     if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -44,6 +44,8 @@ private:
 
     std::size_t ByteCount(Vec2i size) const;
     void Allocate();
+    void FillWithZeros();
+    void Upload(Vec2i origin, Vec2i size, std::span<const std::uint8_t> pixels) const;
     void UploadPatches();
 
     Vec2i _size;
