@@ -11,6 +11,7 @@ namespace {
 // Sizes come in steps, so that a picture that grows smoothly is not rasterised again in every frame.
 constexpr float kStepsPerDoubling = 4;
 constexpr float kLongestSideOfTheAtlas = 0.6f;
+constexpr float kLargestShareOfTheAtlas = 0.12f;
 constexpr float kTallestShelfToFit = 1.35f;
 
 }  // namespace
@@ -36,7 +37,9 @@ Bounds2 Atlas::Glyph(text::GlyphId glyph) {
 
 Bounds2 Atlas::Picture(const SpriteArt& art, float pixelsPerUnit) {
     const float longestSide = std::max(art.size.x, art.size.y);
-    const float largest = kLongestSideOfTheAtlas * static_cast<float>(_texture->Size().x) / longestSide;
+    const Vec2 room = _texture->Size();
+    const float largest = std::min(kLongestSideOfTheAtlas * room.x / longestSide,
+                                   std::sqrt(kLargestShareOfTheAtlas * room.x * room.y / (art.size.x * art.size.y)));
     const float wanted = std::clamp(pixelsPerUnit, 1 / longestSide, largest);
     const int step = static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerDoubling - 0.01f));
 
@@ -74,15 +77,18 @@ Bounds2 Atlas::Add(const Bitmap& bitmap) {
 
 std::optional<Vec2i> Atlas::Reserve(Vec2i size) {
     const Vec2i room = _texture->Size();
-    auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-        return candidate.height >= size.y && candidate.height <= size.y * kTallestShelfToFit &&
-               candidate.used + size.x <= room.x;
-    });
-    if (shelf == _shelves.end()) {
-        const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-        if (top + size.y > room.y || size.x > room.x) return std::nullopt;
-        shelf = _shelves.insert(shelf, {top, size.y});
-    }
+    const auto findShelf = [&](float tallest) {
+        return std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
+            return shelf.height >= size.y && shelf.height <= tallest && shelf.used + size.x <= room.x;
+        });
+    };
+    auto shelf = findShelf(size.y * kTallestShelfToFit);
+    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+    if (shelf == _shelves.end() && top + size.y <= room.y && size.x <= room.x) shelf = _shelves.insert(shelf, {top, size.y});
+
+    // Wasting the height of a taller shelf is better than a larger atlas.
+    if (shelf == _shelves.end()) shelf = findShelf(room.y);
+    if (shelf == _shelves.end()) return std::nullopt;
     shelf->used += size.x;
     return Vec2i(shelf->used - size.x, shelf->top);
 }
