@@ -170,6 +170,10 @@ void DrawCamera(Camera& camera) {
     Device::Copy(DrawOffScreen(surface, texture, view, false), texture);
 }
 
+void Finish() {
+    glFinish();
+}
+
 Bitmap ReadFrame() {
     Bitmap picture = Device::ReadPixels(state->window);
     for (Pixel& pixel : picture.Pixels()) pixel.a = 255;

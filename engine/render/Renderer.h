@@ -29,6 +29,9 @@ void DrawFrame(Vec2i windowSize);
 /// Draws one camera at once, outside the frame, into its target texture. Throws when it has none.
 void DrawCamera(Camera& camera);
 
+/// Waits until the device has really drawn everything, for those who time it.
+void Finish();
+
 /// The frame just drawn, before it is presented. It is opaque.
 Bitmap ReadFrame();
 

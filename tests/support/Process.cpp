@@ -1,6 +1,7 @@
 #include "tests/support/Process.h"
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -76,6 +77,14 @@ bool Process::HasEnded() {
 int Process::ExitCode() {
     while (!Eventually([this] { return HasEnded(); })) Signal(SIGKILL);
     return *_exitCode;
+}
+
+double Process::PeakMebibytes() const {
+    std::ifstream status("/proc/" + std::to_string(_id) + "/status");
+    for (std::string word; status >> word;) {
+        if (double kibibytes = 0; word == "VmHWM:" && status >> kibibytes) return kibibytes / 1024;
+    }
+    throw std::runtime_error("The program has ended: " + Errors());
 }
 
 bool Eventually(const std::function<bool()>& condition) {

@@ -33,6 +33,9 @@ public:
     /// Waits for the end. Gives the exit code, or the negated signal that ended it.
     int ExitCode();
 
+    /// The most memory that it has had resident so far. Throws once it has ended.
+    double PeakMebibytes() const;
+
     std::string Output() const { return _files.Read("output"); }
     std::string Errors() const { return _files.Read("errors"); }
 
