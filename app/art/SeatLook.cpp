@@ -39,7 +39,7 @@ Shell MakeBareHole() {
 void AddBareHole(SceneObject& root, MeshRenderer& model, const Footprint& footprint) {
     auto& bareHole = root.AddComponent<BareHole>();
     bareHole.model = model;
-    bareHole.hole = AddModel(root, "Hole", Shared<MakeBareHole>().Over(footprint), model.SharedMaterial());
+    bareHole.hole = AddModel(root, "Hole", SharedModel(Shared<MakeBareHole>().Over(footprint)), model.SharedMaterial());
     bareHole.hole->SetEnabled(false);
 }
 
@@ -84,12 +84,12 @@ SeatLook AddSeatLook(SceneObject& root, std::span<const Vec2i> cells) {
     std::vector<MeshPart> rim = Shared<MakeRim>().Over(footprint);
     AddRimEmblems(rim, footprint, kRimMiddle, kRimHeight);
     AddPitEmblems(rim, footprint, kPitFloorHeight, kPitFloor);
-    MeshRenderer& body = AddModel(root, "Model", rim, plastic);
+    MeshRenderer& body = AddModel(root, "Model", SharedModel(rim), plastic);
     AddBareHole(root, body, footprint);
     SceneObject& model = body.Object();
     model.AddComponent<ContactShadow>(footprint.CellCenters());
 
-    SceneObject& outline = AddModel(model, "Outline", Shared<MakeOutline>().Over(footprint), plastic).Object();
+    SceneObject& outline = AddModel(model, "Outline", SharedModel(Shared<MakeOutline>().Over(footprint)), plastic).Object();
     outline.SetActive(false);
 
     Corvane::SeatMechanicVisual& overlays = AddOverlays(model, footprint);

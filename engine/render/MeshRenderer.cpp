@@ -6,8 +6,11 @@
 
 namespace engine::render {
 
-MeshRenderer::MeshRenderer(std::vector<MeshPart> modelParts, MaterialPtr material)
-    : parts(std::move(modelParts)), _slots{{std::move(material)}} {}
+MeshRenderer::MeshRenderer(std::vector<MeshPart> parts, MaterialPtr material)
+    : MeshRenderer(std::make_shared<const std::vector<MeshPart>>(std::move(parts)), std::move(material)) {}
+
+MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material)
+    : MeshRenderer(std::vector{MeshPart{std::move(mesh)}}, std::move(material)) {}
 
 MaterialPtr MeshRenderer::SharedMaterial(int slot) const {
     return slot >= 0 && slot < MaterialCount() ? _slots[static_cast<std::size_t>(slot)].material : nullptr;
@@ -35,7 +38,7 @@ void MeshRenderer::Submit(DrawList& list) const {
 }
 
 void MeshRenderer::SubmitParts(DrawList& list) const {
-    for (const MeshPart& part : parts) {
+    for (const MeshPart& part : Parts()) {
         const Mat4& toWorld = (part.bone ? *part.bone : Object()).LocalToWorld();
         if (part.mesh) list.Add(*part.mesh, part.offset ? toWorld * *part.offset : toWorld, part.tint, part.variant);
     }

@@ -22,14 +22,22 @@ struct MeshPart {
     /// These two reach the shader as they are.
     Color tint = kWhite;
     float variant = 0;
+
+    bool operator==(const MeshPart&) const = default;
 };
+
+/// Parts that never change, so that many renderers can share them.
+using Model = std::shared_ptr<const std::vector<MeshPart>>;
 
 /// Draws a model, made of one mesh or of several rigid parts, once with each of its materials.
 class MeshRenderer final : public Drawable, public animation::Animatable {
 public:
     MeshRenderer() = default;
-    MeshRenderer(MeshPtr mesh, MaterialPtr material) : MeshRenderer({MeshPart{std::move(mesh)}}, std::move(material)) {}
-    MeshRenderer(std::vector<MeshPart> modelParts, MaterialPtr material);
+    MeshRenderer(Model model, MaterialPtr material) : _model(std::move(model)), _slots{{std::move(material)}} {}
+    MeshRenderer(std::vector<MeshPart> parts, MaterialPtr material);
+    MeshRenderer(MeshPtr mesh, MaterialPtr material);
+
+    std::span<const MeshPart> Parts() const { return _model ? std::span(*_model) : std::span<const MeshPart>(); }
 
     int MaterialCount() const { return static_cast<int>(_slots.size()); }
 
@@ -49,8 +57,6 @@ public:
     float AnimatedValue(PropertyId channel) const override { return overrides.GetFloat(channel); }
     void SetAnimatedValue(PropertyId channel, float value) override { overrides.SetFloat(channel, value); }
 
-    std::vector<MeshPart> parts;
-
     /// Values that hold over those of every material, without copying it.
     Properties overrides;
 
@@ -60,6 +66,7 @@ private:
         bool isOwn = false;
     };
 
+    Model _model;
     std::vector<Slot> _slots;
 };
 

@@ -103,7 +103,7 @@ TEST(LevelPreview, ACellPieceReachesExactlyItsNeighbours) {
         for (const char* list : {"Main Asset/Holes List", "Main Asset/Border Ads/Border Ads Group 1"}) {
             const SceneObject& middle = manager.Object().Find(list)->Child(0);
             int reached = 0;
-            for (const auto& vertex : middle.GetComponent<render::MeshRenderer>()->parts.at(0).mesh->Vertices()) {
+            for (const auto& vertex : middle.GetComponent<render::MeshRenderer>()->Parts().front().mesh->Vertices()) {
                 for (std::size_t i = 0; i < sides.size(); ++i) {
                     if (glm::dot(middle.ToWorld(vertex.position), sides[i]) > 1) reached |= 1 << i;
                 }

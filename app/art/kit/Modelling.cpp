@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kLabelOutlineWidth = 0.1f;
 
+PerRun<std::vector<render::Model>> sharedModels;
+
 MeshPtr MakeUnitQuad() {
     return MeshBuilder().Quad({2, 2}).Build();
 }
@@ -21,6 +23,12 @@ Mat4 Placed(Vec3 position, float yawDegrees, Vec3 scale) {
 
 MeshPtr UnitQuad() {
     return Shared<MakeUnitQuad>();
+}
+
+render::Model SharedModel(std::vector<MeshPart> parts) {
+    const auto found = std::ranges::find_if(*sharedModels, [&](const render::Model& model) { return *model == parts; });
+    if (found != sharedModels->end()) return *found;
+    return sharedModels->emplace_back(std::make_shared<const std::vector<MeshPart>>(std::move(parts)));
 }
 
 SceneObject& AddJoint(SceneObject& parent, std::string name, Vec3 position, Vec3 eulerDegrees) {
@@ -38,6 +46,10 @@ MeshRenderer& AddModel(SceneObject& parent, std::string name, MeshPtr mesh, rend
 MeshRenderer& AddModel(SceneObject& parent, std::string name, std::vector<MeshPart> parts,
                        render::MaterialPtr material) {
     return parent.AddChild(std::move(name)).AddComponent<MeshRenderer>(std::move(parts), std::move(material));
+}
+
+MeshRenderer& AddModel(SceneObject& parent, std::string name, render::Model model, render::MaterialPtr material) {
+    return parent.AddChild(std::move(name)).AddComponent<MeshRenderer>(std::move(model), std::move(material));
 }
 
 ui::Text& AddLabel(SceneObject& parent, Vec3 position, float fontSize, float width, Color outline) {

@@ -46,11 +46,15 @@ Mat4 Placed(Vec3 position, float yawDegrees = 0, Vec3 scale = Vec3(1));
 /// A level square from -1 to 1, for the shaders that draw their own shapes.
 MeshPtr UnitQuad();
 
+/// The run's one copy of these parts. The pools hold hundreds of seats, in a few dozen different pieces.
+render::Model SharedModel(std::vector<MeshPart> parts);
+
 SceneObject& AddJoint(SceneObject& parent, std::string name, Vec3 position = {}, Vec3 eulerDegrees = {});
 MeshRenderer& AddModel(SceneObject& parent, std::string name, MeshPtr mesh, render::MaterialPtr material,
                        Vec3 position = {});
 MeshRenderer& AddModel(SceneObject& parent, std::string name, std::vector<MeshPart> parts,
                        render::MaterialPtr material);
+MeshRenderer& AddModel(SceneObject& parent, std::string name, render::Model model, render::MaterialPtr material);
 
 /// A white number with an outline that lies flat, on a canvas of its own. It shrinks to fit `width`.
 ui::Text& AddLabel(SceneObject& parent, Vec3 position, float fontSize, float width, Color outline = kNavy);

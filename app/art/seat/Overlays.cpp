@@ -42,12 +42,9 @@ MeshPtr MakeArrowShaft() {
 
 SceneObject& AddArrow(SceneObject& overlay, std::string name, Footprint::Run run, float yaw) {
     const float reach = static_cast<float>(run.cells) - 0.42f - kArrowHeadLength;
-    SceneObject& arrow = AddModel(overlay, std::move(name),
-                                  {{Shared<MakeArrowShaft>(), {}, Placed({}, 0, {2 * reach + 0.1f, 1, 1})},
-                                   {Shared<MakeArrowHead>(), {}, Placed({reach, 0, 0})},
-                                   {Shared<MakeArrowHead>(), {}, Placed({-reach, 0, 0}, 180)}},
-                                  Plastic())
-                             .Object();
+    const render::Model model = SharedModel({{Shared<MakeArrowShaft>(), {}, Placed({}, 0, {2 * reach + 0.1f, 1, 1})},
+        {Shared<MakeArrowHead>(), {}, Placed({reach, 0, 0})}, {Shared<MakeArrowHead>(), {}, Placed({-reach, 0, 0}, 180)}});
+    SceneObject& arrow = AddModel(overlay, std::move(name), model, Plastic()).Object();
     arrow.SetLocalPosition(AtHeight(run.center, kRimHeight - 0.1f));
     arrow.SetLocalRotation(FromYaw(yaw));
     arrow.SetActive(false);
@@ -76,7 +73,7 @@ SeatLayerVisual& AddLayer(SceneObject& parent, const Footprint& footprint) {
     auto& layer = AddOverlay<SeatLayerVisual>(parent, "Layer");
     std::vector<MeshPart> shell = Shared<MakeLayer>().Over(footprint);
     AddRimEmblems(shell, footprint, 0.165f, kLayerHeight);
-    layer.Object().AddComponent<MeshRenderer>(shell, Plastic());
+    layer.Object().AddComponent<MeshRenderer>(SharedModel(shell), Plastic());
     layer.capTransforms = AddCaps(layer.Object(), footprint, kLayerHeight);
     return layer;
 }
@@ -94,7 +91,7 @@ Shell MakeIceBlock() {
 
 SeatIceVisual& AddIce(SceneObject& parent, const Footprint& footprint) {
     auto& ice = AddOverlay<SeatIceVisual>(parent, "Ice");
-    ice.Object().AddComponent<MeshRenderer>(Shared<MakeIceBlock>().Over(footprint), IceMaterial());
+    ice.Object().AddComponent<MeshRenderer>(SharedModel(Shared<MakeIceBlock>().Over(footprint)), IceMaterial());
     ice.freezingStepText =
         AddLabel(ice.Object(), AtHeight(footprint.Heart(), kIceHeight + 0.1f), 1.15f, 1.6f, kIceNumberOutline);
     return ice;
@@ -185,7 +182,7 @@ SeatStoneVisual& AddStone(SceneObject& parent, const Footprint& footprint) {
         yaw += kTurnFromCellToCell;
     }
     auto& stone = AddOverlay<SeatStoneVisual>(parent, "Stone");
-    stone.Object().AddComponent<MeshRenderer>(parts, Plastic());
+    stone.Object().AddComponent<MeshRenderer>(SharedModel(parts), Plastic());
     return stone;
 }
 

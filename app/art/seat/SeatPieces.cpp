@@ -51,7 +51,7 @@ std::vector<Ref<SceneObject>> AddCaps(SceneObject& parent, const Footprint& foot
     std::vector<Ref<SceneObject>> caps;
     for (const Vec2i& cell : footprint.Cells()) {
         SceneObject& cap =
-            AddModel(parent, "Cap", Shared<MakeCap>().OverCell(footprint, cell), PropMaterial(Darkens::WithSeats))
+            AddModel(parent, "Cap", SharedModel(Shared<MakeCap>().OverCell(footprint, cell)), PropMaterial(Darkens::WithSeats))
                 .Object();
         cap.SetLocalPosition(AtHeight(Footprint::CenterOf(cell), height));
         cap.SetLocalScale({1, 1, 0});

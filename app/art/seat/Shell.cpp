@@ -57,7 +57,6 @@ std::vector<MeshPart> Shell::Over(const Footprint& footprint) const {
             parts.push_back(std::move(part));
         }
     }
-    parts.shrink_to_fit();
     return parts;
 }
 
