@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/Budgets.h"
@@ -44,7 +45,8 @@ void WholeFrame(benchmark::State& state) {
         level = MedianMilliseconds(kDraggedFrames, [&] { stage.Stir(); });
     }
     Budgets::AtMost(kBudgetMilliseconds, "ms", "whole frame, median, on the home screen", home);
-    Budgets::AtMost(kBudgetMilliseconds, "ms", fmt::format("whole frame, median, dragging on level {}", index + 1), level);
+    Budgets::AtMost(kBudgetMilliseconds, "ms", fmt::format("whole frame, median, dragging on level {}", index + 1),
+                    level);
 }
 BENCHMARK(WholeFrame)->Iterations(1)->Unit(benchmark::kSecond);
 

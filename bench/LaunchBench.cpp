@@ -1,5 +1,6 @@
 #include <chrono>
 #include <thread>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/Budgets.h"
@@ -47,9 +48,12 @@ void Launching(benchmark::State& state) {
     while (state.KeepRunning()) {
         const Launch level = LaunchAt(10);
         const Launch home = LaunchAt(70);
-        Budgets::AtMost(0.5, "s", "launch to first frame", std::min(level.secondsToFirstFrame, home.secondsToFirstFrame));
-        Budgets::AtMost(45, "MiB", "peak memory above a bare window, in a level", level.peakMebibytes - kBareWindowMebibytes);
-        Budgets::AtMost(45, "MiB", "peak memory above a bare window, at home", home.peakMebibytes - kBareWindowMebibytes);
+        Budgets::AtMost(0.5, "s", "launch to first frame",
+                        std::min(level.secondsToFirstFrame, home.secondsToFirstFrame));
+        Budgets::AtMost(45, "MiB", "peak memory above a bare window, in a level",
+                        level.peakMebibytes - kBareWindowMebibytes);
+        Budgets::AtMost(45, "MiB", "peak memory above a bare window, at home",
+                        home.peakMebibytes - kBareWindowMebibytes);
     }
 }
 BENCHMARK(Launching)->Iterations(1)->Unit(benchmark::kSecond);

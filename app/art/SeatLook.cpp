@@ -89,7 +89,8 @@ SeatLook AddSeatLook(SceneObject& root, std::span<const Vec2i> cells) {
     SceneObject& model = body.Object();
     model.AddComponent<ContactShadow>(footprint.CellCenters());
 
-    SceneObject& outline = AddModel(model, "Outline", SharedModel(Shared<MakeOutline>().Over(footprint)), plastic).Object();
+    SceneObject& outline =
+        AddModel(model, "Outline", SharedModel(Shared<MakeOutline>().Over(footprint)), plastic).Object();
     outline.SetActive(false);
 
     Corvane::SeatMechanicVisual& overlays = AddOverlays(model, footprint);

@@ -1,5 +1,6 @@
 #include "app/scenes/LoadingScene.h"
 
+#include "app/art/kit/Materials.h"
 #include "app/loading/LoadingScreens.h"
 #include "app/scenes/Persistent.h"
 #include "app/scenes/SdkObjects.h"
@@ -15,6 +16,7 @@
 namespace app {
 
 void BuildLoadingScene() {
+    art::AnnounceShaders();
     AddSdkObjects();
     AddPersistent<QuarrowFirebase>();
     AddPersistent<TimeManager>();

@@ -16,8 +16,6 @@
 namespace engine::render::Renderer {
 namespace {
 
-constexpr int kSamplesInPlaceOfFilter = 2;
-
 struct AddedPass {
     Owner owner;
     PassEvent event;
@@ -78,7 +76,7 @@ void DrawCollected(const View& view) {
 }
 
 void AverageSamples(const Device::Target& samples, const Device::Target& destination) {
-    if (!state->stopover && Device::Copy(samples, destination)) return;
+    if (Device::Copy(samples, destination)) return;
     if (!state->stopover) state->stopover.emplace(destination.size);
     state->stopover->Resize(destination.size);
     const Device::Target averaged = Redirected(destination, state->stopover->AsTarget());
@@ -86,40 +84,38 @@ void AverageSamples(const Device::Target& samples, const Device::Target& destina
     Device::Copy(averaged, destination);
 }
 
-void FilterEdges(Texture& picture, const Device::Target& destination) {
+void FilterEdges(Texture& picture, const Device::Target& destination, bool keepsAlpha) {
     Device::SetTarget(destination);
     Shader& shader = Shader::Find("SmoothEdges");
     if (!shader.Use()) return;
     shader.Set("_Picture", picture);
     shader.Set("_PixelSize", 1.0f / Vec2(picture.Size()));
+    shader.Set("_KeepsAlpha", keepsAlpha ? 1.0f : 0.0f);
     Device::DrawCoveringTriangle({});
 }
 
-/// Draws the collected list into `surface`, at the place that it will have in `destination`.
-Device::Target DrawOffScreen(Surface& surface, const Device::Target& destination, const View& view, bool forFilter) {
-    Device::Target target = Redirected(destination, surface.AsTarget());
-    target.alphaMarksBlending = forFilter;
-    Device::SetTarget(target);
-    DrawCollected(view);
-    return target;
-}
-
-void DrawToWindow(Camera& camera) {
-    Device::Target window = state->window;
-    window.viewport = camera.PixelViewport();
-    const View view = ViewOf(camera, window);
+void DrawInto(Camera& camera, Device::Target destination) {
+    destination.viewport = camera.PixelViewport();
+    const View view = ViewOf(camera, destination);
     Collect(view);
 
     if (!state->isSoftware) state->isSoftware = IsSoftwareRenderer();
     const auto [samples, filters] = Quality::EdgeSmoothing(*state->isSoftware);
-    if (state->list.IsEmpty() || (samples == 1 && !filters)) {
+    const bool isWindow = !camera.targetTexture;
+
+    // The window has a depth buffer of its own, which is enough when there are no edges to smooth.
+    if (isWindow && (state->list.IsEmpty() || (samples == 1 && !filters))) {
         camera.ReleaseOffScreenSurface();
-        Device::SetTarget(window);
+        Device::SetTarget(destination);
         return DrawCollected(view);
     }
-    Surface& surface = camera.OffScreenSurface(window.size, samples);
-    const Device::Target drawn = DrawOffScreen(surface, window, view, filters);
-    filters ? FilterEdges(surface.Picture(), window) : AverageSamples(drawn, window);
+
+    Surface& surface = camera.OffScreenSurface(destination.size, samples);
+    Device::Target offScreen = Redirected(destination, surface.AsTarget());
+    offScreen.alphaMarksBlending = filters && isWindow;
+    Device::SetTarget(offScreen);
+    DrawCollected(view);
+    filters ? FilterEdges(surface.Picture(), destination, !isWindow) : AverageSamples(offScreen, destination);
 }
 
 }  // namespace
@@ -137,6 +133,7 @@ void AddPass(Owner owner, PassEvent event, std::function<void(const View&)> pass
 
 void DrawFrame(Vec2i windowSize) {
     GlObject::DeleteReleased();
+    Shader::PrepareNext();
     Device::Stats() = {};
     state->window = {.size = windowSize, .viewport = {{0, 0}, windowSize}};
     for (Camera* camera : Camera::Live()) {
@@ -149,7 +146,7 @@ void DrawFrame(Vec2i windowSize) {
         Device::Clear(kBlack);
     }
     for (Camera* camera : Camera::Live()) {
-        if (!camera->targetTexture) DrawToWindow(*camera);
+        if (!camera->targetTexture) DrawInto(*camera, state->window);
     }
 
     const Vec2 size = windowSize;
@@ -159,15 +156,7 @@ void DrawFrame(Vec2i windowSize) {
 
 void DrawCamera(Camera& camera) {
     if (!camera.targetTexture) throw std::logic_error(camera.Describe() + " has no target texture.");
-    Device::Target texture = camera.targetTexture->AsTarget();
-    texture.viewport = camera.PixelViewport();
-    const View view = ViewOf(camera, texture);
-    Collect(view);
-
-    // The filter needs the alpha channel for itself, so a texture takes samples in its place.
-    const auto [samples, filters] = Quality::EdgeSmoothing(false);
-    Surface& surface = camera.OffScreenSurface(texture.size, filters ? kSamplesInPlaceOfFilter : samples);
-    Device::Copy(DrawOffScreen(surface, texture, view, false), texture);
+    DrawInto(camera, camera.targetTexture->AsTarget());
 }
 
 void Finish() {

@@ -95,6 +95,13 @@ MaterialPtr ShadowMaterial() {
     return Shared<MakeShadow>();
 }
 
+void AnnounceShaders() {
+    for (const char* name :
+         {"Toy", "Figure", "FigureOutline", "Shadow", "Ice", "Tile", "Tray", "Backdrop", "Particle", "SmoothEdges"}) {
+        render::Shader::Find(name);
+    }
+}
+
 void InstallMaterials() {
     Database& database = Database::Instance();
     for (int index = 0; index < std::ssize(database.plumefallColors); ++index) {

@@ -26,6 +26,9 @@ render::MaterialPtr FigureOutlineMaterial();
 render::MaterialPtr IceMaterial();
 render::MaterialPtr ShadowMaterial();
 
+/// Has the board's shaders compiled during the next frames, rather than in the middle of play.
+void AnnounceShaders();
+
 /// Gives the content registry a seat and a settler material for each of its colours, and its prototypes.
 void InstallMaterials();
 

@@ -43,7 +43,8 @@ MeshPtr MakeArrowShaft() {
 SceneObject& AddArrow(SceneObject& overlay, std::string name, Footprint::Run run, float yaw) {
     const float reach = static_cast<float>(run.cells) - 0.42f - kArrowHeadLength;
     const render::Model model = SharedModel({{Shared<MakeArrowShaft>(), {}, Placed({}, 0, {2 * reach + 0.1f, 1, 1})},
-        {Shared<MakeArrowHead>(), {}, Placed({reach, 0, 0})}, {Shared<MakeArrowHead>(), {}, Placed({-reach, 0, 0}, 180)}});
+                                             {Shared<MakeArrowHead>(), {}, Placed({reach, 0, 0})},
+                                             {Shared<MakeArrowHead>(), {}, Placed({-reach, 0, 0}, 180)}});
     SceneObject& arrow = AddModel(overlay, std::move(name), model, Plastic()).Object();
     arrow.SetLocalPosition(AtHeight(run.center, kRimHeight - 0.1f));
     arrow.SetLocalRotation(FromYaw(yaw));

@@ -50,9 +50,9 @@ void AddPitEmblems(std::vector<MeshPart>& parts, const Footprint& footprint, flo
 std::vector<Ref<SceneObject>> AddCaps(SceneObject& parent, const Footprint& footprint, float height) {
     std::vector<Ref<SceneObject>> caps;
     for (const Vec2i& cell : footprint.Cells()) {
-        SceneObject& cap =
-            AddModel(parent, "Cap", SharedModel(Shared<MakeCap>().OverCell(footprint, cell)), PropMaterial(Darkens::WithSeats))
-                .Object();
+        SceneObject& cap = AddModel(parent, "Cap", SharedModel(Shared<MakeCap>().OverCell(footprint, cell)),
+                                    PropMaterial(Darkens::WithSeats))
+                               .Object();
         cap.SetLocalPosition(AtHeight(Footprint::CenterOf(cell), height));
         cap.SetLocalScale({1, 1, 0});
         caps.emplace_back(cap);

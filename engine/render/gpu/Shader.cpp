@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view kIncludePrefix = "#include \"";
 
 PerRun<std::deque<Shader>> shaders;
+PerRun<bool> isCompilerLoaded;
 
 std::string ReadSource(std::string_view file) {
     std::string source;
@@ -68,6 +69,15 @@ Shader& Shader::Find(std::string_view name, int pass) {
     return shaders->emplace_back(std::string(name), pass);
 }
 
+void Shader::PrepareNext() {
+    const auto waiting = std::ranges::find_if(*shaders, [](const Shader& shader) { return !shader._program.Exists(); });
+    if (waiting != shaders->end()) {
+        waiting->Prepare();
+    } else if (std::exchange(*isCompilerLoaded, false)) {
+        glReleaseShaderCompiler();
+    }
+}
+
 bool Shader::Prepare() {
     if (!_program.Exists()) _isUsable = Guarded("shader " + _name, [this] { Link(); });
     return _isUsable;
@@ -113,6 +123,7 @@ int Shader::InstanceSlot(PropertyId id) const {
 }
 
 void Shader::Link() {
+    *isCompilerLoaded = true;
     const GLuint program = _program.Name();
     const std::string source = ReadSource(_name + ".glsl");
     AttachStage(program, GL_VERTEX_SHADER, _pass, source);

@@ -27,6 +27,10 @@ public:
     /// The run's one shader of that name and pass.
     static Shader& Find(std::string_view name, int pass = 0);
 
+    /// For the start of each frame: compiles one shader that has been found but not used yet, so that its first use
+    /// does not stall. With none left, it lets the driver free its compiler.
+    static void PrepareNext();
+
     Shader(std::string name, int pass) : _name(std::move(name)), _pass(pass) {}
 
     const std::string& Name() const { return _name; }

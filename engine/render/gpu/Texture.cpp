@@ -65,7 +65,8 @@ void Texture::FillWithZeros() {
 
 void Texture::Upload(Vec2i origin, Vec2i size, std::span<const std::uint8_t> pixels) const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, Channels(_format), GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, size.x, size.y, Channels(_format), GL_UNSIGNED_BYTE,
+                    pixels.data());
 }
 
 void Texture::UploadPatches() {

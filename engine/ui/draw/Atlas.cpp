@@ -84,7 +84,8 @@ std::optional<Vec2i> Atlas::Reserve(Vec2i size) {
     };
     auto shelf = findShelf(size.y * kTallestShelfToFit);
     const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-    if (shelf == _shelves.end() && top + size.y <= room.y && size.x <= room.x) shelf = _shelves.insert(shelf, {top, size.y});
+    if (shelf == _shelves.end() && top + size.y <= room.y && size.x <= room.x)
+        shelf = _shelves.insert(shelf, {top, size.y});
 
     // Wasting the height of a taller shelf is better than a larger atlas.
     if (shelf == _shelves.end()) shelf = findShelf(room.y);

@@ -1,5 +1,5 @@
-// Copies a picture and softens the steps of its edges by blurring along them. The picture's alpha is the share of each
-// pixel that was blended in: that has smooth edges already, and stays sharp.
+// Copies a picture and softens the steps of its edges by blurring along them. Unless "_KeepsAlpha" is 1, the picture's
+// alpha is the share of each pixel that was blended in: that has smooth edges already, and stays sharp.
 
 #ifdef VERTEX
 void main() {
@@ -10,6 +10,7 @@ void main() {
 #ifdef FRAGMENT
 uniform sampler2D _Picture;
 uniform vec2 _PixelSize;
+uniform float _KeepsAlpha;
 
 out vec4 result;
 
@@ -23,9 +24,10 @@ vec4 At(vec2 pixels) {
 void main() {
     // Pixels are shaded four at a time. Each looks at its outer corner, so that together they see sixteen.
     vec4 corner = At(mod(gl_FragCoord.xy, 2.0) - 1.0);
-    float light = dot(corner.rgb, vec3(0.35, 0.5, 0.15));
+    float light = dot(corner, vec4(0.35, 0.5, 0.15, _KeepsAlpha));
     vec2 along = vec2(-dFdy(light), dFdx(light));
-    along *= kReachInPixels * (1.0 - corner.a) / (length(along) + kFaintestEdge);
-    result = vec4((At(along).rgb + At(-along).rgb) * 0.5, 1.0);
+    along *= kReachInPixels * max(1.0 - corner.a, _KeepsAlpha) / (length(along) + kFaintestEdge);
+    result = (At(along) + At(-along)) * 0.5;
+    result.a = max(result.a, 1.0 - _KeepsAlpha);
 }
 #endif
