@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/gameplay/effects/ClockSnowFlakeAnimation.h"
+#include "game/gameplay/effects/ISetSeat.h"
+#include "game/gameplay/seats/Seat.h"
 
 namespace app::art {
 namespace {
@@ -52,6 +54,16 @@ Settings SparkleBurst(int count, Color color) {
             .sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0}}};
 }
 
+Settings Ripple(float size) {
+    return {.duration = 0.1f,
+            .burst = 1,
+            .lifetime = {0.35f},
+            .speed = {0},
+            .size = {size},
+            .sizeOverLife = {{0, 0.3f}, {0.3f, 0.8f}, {1, 1}},
+            .alphaOverLife = {{0.2f, 0.9f}, {1, 0}}};
+}
+
 void BuildVanish(SceneObject& effect) {
     Emitting(effect, Sprite::Puff,
              {.duration = 0.1f,
@@ -64,14 +76,38 @@ void BuildVanish(SceneObject& effect) {
               .drag = 5,
               .sizeOverLife = {{0, 0.5f}, {0.2f, 1}, {1, 0}}});
     Emitting(AddJoint(effect, "Sparkles", kUp * 0.1f), Sprite::Sparkle, SparkleBurst(5, kSparkleYellow));
-    Emitting(effect.AddChild("Ring"), Sprite::Ring,
+    Emitting(effect.AddChild("Ring"), Sprite::Ring, Ripple(2.2f));
+}
+
+/// Gives its object's particles, and no others of the effect, the colour of the seat.
+class SeatColored final : public Component, public ISetSeat {
+public:
+    void SetData(Ref<Seat> seat) override {
+        Object().GetComponent<ParticleSystem>()->settings.startColor = seat->GetColor();
+    }
+};
+
+/// Confetti and sparkles where a full seat has shrunk away.
+void BuildPop(SceneObject& effect) {
+    Emitting(effect, Sprite::Ring, Ripple(3.6f));
+    Emitting(effect.AddChild("Confetti"), Sprite::Shard,
              {.duration = 0.1f,
-              .burst = 1,
-              .lifetime = {0.35f},
-              .speed = {0},
-              .size = {2.2f},
-              .sizeOverLife = {{0, 0.3f}, {0.3f, 0.8f}, {1, 1}},
-              .alphaOverLife = {{0.2f, 0.9f}, {1, 0}}});
+              .burst = 18,
+              .shape = LevelRing,
+              .radius = {0.2f, 0.6f},
+              .lifetime = {0.5f, 0.8f},
+              .speed = {5, 12},
+              .size = {0.45f, 0.75f},
+              .roll = {0, 360},
+              .spin = {-500, 500},
+              .gravity = {0, 0, -7},
+              .drag = 5,
+              .sizeOverLife = {{0.5f, 1}, {1, 0}}})
+        .AddComponent<SeatColored>();
+    Settings sparkles = SparkleBurst(9, kSparkleYellow);
+    sparkles.speed = {2.5f, 8};
+    sparkles.size = {0.7f, 1.1f};
+    Emitting(effect.AddChild("Sparkles"), Sprite::Sparkle, std::move(sparkles));
 }
 
 void BuildIceBreak(SceneObject& effect) {
@@ -210,6 +246,7 @@ void BuildWand(SceneObject& effect) {
 VFXManager& AddEffectsManager() {
     auto& effects = SceneObject::Create("VFXManager").AddComponent<VFXManager>();
     effects.seatDisappearVFX = Template("Vanish", BuildVanish);
+    effects.seatDisappearCompleteVFX = Template("Pop", BuildPop);
     effects.seatIceBreakVFX = Template("IceBreak", BuildIceBreak);
     effects.clockPrefab = Template("Clock", BuildClock);
     effects.magicWandPrefab = Template("MagicWand", BuildWand);

@@ -15,6 +15,7 @@ constexpr Vec3 kStanceAngles{-44, 180, 0};
 constexpr float kFigureSize = 0.96f;
 
 constexpr float kBombRadius = 0.46f;
+constexpr float kHandSize = 1.5f;
 constexpr Color kCuff = Color::Rgb(0x58A8FF);
 
 render::MaterialPtr MakeWhiteFigureMaterial() {
@@ -27,7 +28,8 @@ animation::Animator& AddHand(SceneObject& root) {
     hand.SetActive(false);
     hand.AddComponent<Upright>();
 
-    SceneObject& palm = AddJoint(AddJoint(hand, "Wrist", {0.3f, 2.1f, 1.25f}), "Palm", {}, {80, 28, 0});
+    SceneObject& palm = AddJoint(AddJoint(hand, "Wrist", {0.45f, 2.3f, 1.6f}), "Palm", {}, {80, 28, 0});
+    palm.SetLocalScale(kHandSize);
     SceneObject& thumb = AddJoint(palm, "Thumb", {-0.42f, 0, 0}, {0, 0, -32});
     SceneObject& fingers = AddJoint(palm, "Fingers", {0.1f, -0.2f, 0});
     std::vector<MeshPart> glove{Ball(palm, {0, 0.56f, 0.1f}, {0.5f, 0.25f, 0.36f}),

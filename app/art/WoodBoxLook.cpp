@@ -65,9 +65,10 @@ ui::Text& AddWoodBoxLook(SceneObject& root, Vec2i cells) {
     AddModel(root, "Crate", MakeCrate(cells), wood).Object().AddComponent<ContactShadow>(CellCenters(cells));
 
     SceneObject& plate = AddModel(root, "Plate", Shared<MakePlate>(), wood, {0, kLidHeight + 0.22f, 0}).Object();
+    plate.SetLocalScale(1.2f);
     plate.AddComponent<Upright>();
     SceneObject& icon = AddJoint(plate, "Icon", {-0.3f, 0.17f, -0.03f}, {0, -25, 0});
-    icon.SetLocalScale(0.62f);
+    icon.SetLocalScale(0.7f);
     AddHammer(icon, Darkens::WithMap);
     ui::Text& count = AddLabel(plate, {0.3f, 0.2f, 0}, 0.72f, 0.66f);
     count.color = kGap.WithAlpha(1);

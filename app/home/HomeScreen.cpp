@@ -6,6 +6,7 @@
 #include "app/home/LevelJumpPanel.h"
 #include "app/home/Shortcuts.h"
 #include "app/home/TabBar.h"
+#include "app/loading/LoadingScreens.h"
 #include "app/popups/CurrencyBar.h"
 #include "app/popups/SettingsPopup.h"
 #include "app/shop/RewardReveal.h"
@@ -93,6 +94,7 @@ void AddHomeScreen(const GameSceneParts& parts) {
     parts.menuManager.menuUI = menu;
     AddSharedPopups(menu, parts.universalUI);
 
+    menu.curtain = AddCurtain();
     AddBackground(menu);
     menu.bottomBar = AddSlidingBar(menu, "bottomBar", ui::BottomBand(kTabBarHeight), -1);
     menu.tabGroup = AddTabBar(menu.bottomBar);

@@ -2,6 +2,7 @@
 
 #include "app/widgets/Widgets.h"
 #include "framework/ui/effects/UIAppearFromSide.h"
+#include "game/data/Configurations.h"
 #include "game/ui/common/UniversalUI.h"
 #include "game/ui/hud/BoosterSelectNotiBox.h"
 #include "game/ui/hud/PassingBanner.h"
@@ -16,6 +17,7 @@ constexpr Vec2 kFingertip{0.42f, 0.92f};
 /// Where the first level's seat stands, and where it has collected its settlers.
 constexpr Vec2 kDragFrom{0, -340};
 constexpr Vec2 kDragTo{0, 400};
+constexpr Vec2 kDragCaption{0, 645};
 
 SceneObject& AddHardnessBanner(UI::GameplayUI& hud, std::string name, Tone tone, std::string_view icon,
                                std::string_view text) {
@@ -47,6 +49,10 @@ void AddDragHint(UI::GameplayUI& hud) {
     hand.Object().SetLocalEulerAngles({0, 0, 20});
     PopIn(hand, 1.2f);
     hint.handImage = hand.Rect();
+
+    ui::Image& bubble = AddImage(hint, "Bubble", theme::Chrome("Tile"), ui::At(kDragCaption, {1000, 140}));
+    AddBodyText(bubble, "Caption", "Drag the seat to settlers of its color!", 48, ui::Fill({30, 10, 30, 26}));
+    PopIn(bubble, 1.2f);
 }
 
 void AddTargetNotice(UI::GameplayUI& hud) {
@@ -79,7 +85,11 @@ void AddAdBreak(UI::GameplayUI& hud) {
     panel.universalUI = hud.universalUI;
     AddIcon(popup.body, "Mascots", ui::At({0, 64}, {480, 300}));
 
-    ui::LayoutGroup& reward = AddRow(popup.body, "Reward", 14, ui::At({0, -164}, {400, 90}));
+    constexpr bool kPays = Configurations::AD_BREAK_REWARD > 0;
+    const ui::Place line = ui::At({0, -164}, {600, 90});
+    AddBodyText(popup.body, "Caption", "Back in a moment!", 54, line).Object().SetActive(!kPays);
+    ui::LayoutGroup& reward = AddRow(popup.body, "Reward", 14, line);
+    reward.Object().SetActive(kPays);
     AddIcon(reward, "Coin", ui::Centered({84, 84}));
     panel.amount = AddLabel(reward, "amount", "", 60, ui::Centered({0, 90}));
     hud.adBreakPanel = panel;

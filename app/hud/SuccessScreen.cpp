@@ -9,10 +9,10 @@ namespace {
 constexpr Vec2 kCardSize{820, 820};
 constexpr Vec2 kCardPosition{0, -180};
 constexpr Vec2 kButtonSize{356, 176};
-constexpr Color kSilhouette = Color::Rgb(0x2A2460);
+constexpr Color kSilhouette = Color::Rgb(0x8C84B8).WithAlpha(0.45f);
 
 /// Fills the screen alone at first; the card then springs up over its words, and the mascots cheer on above it.
-void AddCheer(ui::Node parent) {
+ui::Text& AddCheer(ui::Node parent) {
     ui::Rect& mascots = ui::AddRect(parent, "Cheer", ui::At({0, 590}, {600, 375}));
     PopIn(mascots, 0.1f);
     AddRays(mascots, ui::Centered({860, 860}), theme::kGold.WithAlpha(0.6f));
@@ -20,6 +20,7 @@ void AddCheer(ui::Node parent) {
 
     ui::Text& words = AddLabel(parent, "Words", "Level\n<color=#FFE23A>Complete!", 150, ui::At({0, 40}, {800, 400}));
     words.letterDelay = 0.05f;
+    return words;
 }
 
 void AddTitles(UI::SuccessPanel& panel, const Card& card) {
@@ -61,7 +62,7 @@ void AddSuccessScreen(UI::GameplayUI& hud) {
     const Overlay overlay = AddOverlay(hud, "SuccessPanel");
     auto& panel = overlay.root->AddComponent<UI::SuccessPanel>();
     panel.gameplayUI = hud;
-    AddCheer(overlay.panel);
+    panel.cheerText = AddCheer(overlay.panel).Object();
     AddConfetti(overlay.panel, ui::At({0, 500}, {}));
 
     const Card card = AddCard(overlay.panel, "mainPanel", {.size = kCardSize, .position = kCardPosition});

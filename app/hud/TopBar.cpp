@@ -9,7 +9,7 @@ constexpr float kBarHeight = 230;
 constexpr float kRowY = -104;
 constexpr Vec2 kButtonSize{124, 130};
 constexpr Color kFrostColor = Color::Rgb(0xA8E2FF);
-constexpr float kFrostHeight = 620;
+constexpr float kFrostHeight = 430;
 
 void AddLevelLabel(UI::GameplayUI& hud) {
     ui::Image& plate =
@@ -78,11 +78,11 @@ void AddFrost(UI::GameplayUI& hud) {
     ui::Rect& snow = ui::AddRect(hud.freezeEffect, "Snow", ui::Centered({}));
     MakeParticles(snow, theme::Icon("Freezer"),
                   {.loops = true,
-                   .rate = 5,
-                   .radius = {520, 820},
+                   .rate = 9,
+                   .radius = {540, 760},
                    .lifetime = {1.6f, 2.4f},
                    .speed = {0, 20},
-                   .size = {36, 70},
+                   .size = {48, 96},
                    .spin = {-60, 60},
                    .gravity = {0, -50, 0},
                    .sizeOverLife = {{0, 0}, {0.3f, 1}, {0.7f, 1}, {1, 0}}});

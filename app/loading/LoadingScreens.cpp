@@ -3,8 +3,10 @@
 #include "app/loading/Logo.h"
 #include "app/scenes/SortOrder.h"
 #include "app/widgets/Widgets.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/flow/loading/LoadingParade.h"
+#include "game/ui/effects/Hop.h"
 
 namespace app {
 namespace {
@@ -12,13 +14,50 @@ namespace {
 constexpr Color kSkyTop = Color::Rgb(0x7480EA);
 constexpr Color kSkyBottom = Color::Rgb(0x474FC2);
 
+constexpr float kPopSeconds = 0.35f;
+
 constexpr int kParadeCells = 6;
 constexpr float kParadeCell = 140;
 
+/// Three settlers who hop in turn, wherever there is nothing else to look at.
+void AddHoppers(ui::Node parent) {
+    constexpr float kSize = 230;
+    constexpr float kStagger = 0.2f;
+    float slot = -1;
+    for (const char* picture : {"Art/Loading/SettlerRed", "Art/Loading/Settler", "Art/Loading/SettlerBlue"}) {
+        ui::Rect& spot = ui::AddRect(parent, "Spot", ui::At({slot * kSize, -kSize / 2}, {}));
+        AddImage(spot, "Shadow", theme::Chrome("Circle"), ui::At({0, 12}, {150, 150}), kBlack.WithAlpha(0.2f))
+            .Object()
+            .SetLocalScale({1, 0.3f, 1});
+        ui::Image& settler =
+            AddImage(spot, "Settler", ui::Sprite(picture), {.pivot = ui::Anchor::kBottom, .size = Vec2(kSize)});
+        settler.Object().AddComponent<UI::Hop>().lead = -kStagger * slot++;
+    }
+}
+
+void AddBackstage(ui::Node canvas) {
+    AddBackdrop(canvas, theme::kNavy, theme::kNavy);
+    AddHoppers(canvas);
+}
+
+TransitionBackdrop& AddBlocks(ui::Node canvas) {
+    auto& backdrop = ui::Add<TransitionBackdrop>(canvas, "backgroundImage");
+    backdrop.color = kSkyTop;
+    backdrop.bottomColor = kSkyBottom;
+    backdrop.content = ui::AddRect(canvas, "Content").Object();
+    return backdrop;
+}
+
+/// It stays to be faded with the splash, so that the screen is not bare before the logo comes.
+void PopInAndLinger(ui::Node piece, float delay) {
+    piece->SetLocalScale(0);
+    tween::Scale(*piece, 1, kPopSeconds).Ease(Ease::OutBack).Delay(delay);
+}
+
 ui::CanvasGroup& AddSplash(ui::Node parent) {
     auto& splash = ui::Add<ui::CanvasGroup>(parent, "splashScreenElement");
-    PopIn(AddImage(splash, "Emblem", ui::Sprite("Art/Loading/Studio"), ui::At({0, 190}, {480, 480})), 0.1f);
-    PopIn(AddLabel(splash, "Studio", "CORVANE", 150, ui::At({0, -170}, {960, 200})), 0.3f);
+    PopInAndLinger(AddImage(splash, "Emblem", ui::Sprite("Art/Loading/Studio"), ui::At({0, 190}, {480, 480})), 0.1f);
+    PopInAndLinger(AddLabel(splash, "Studio", "CORVANE", 150, ui::At({0, -170}, {960, 200})), 0.3f);
     ui::Text& presents = AddLabel(splash, "Presents", "presents", 64, ui::At({0, -310}, {600, 90}));
     presents.color = Color::Rgb(0xFFE2A8);
     PopIn(presents, 0.55f);
@@ -74,11 +113,8 @@ ui::CanvasGroup& AddLoadingElement(ui::Node parent) {
 
 LoadingManager& AddLoadingScreens() {
     ui::Canvas& canvas = ui::CreateCanvas("LoadingManager");
-    AddBackdrop(canvas, theme::kNavy, theme::kNavy);
-    auto& backdrop = ui::Add<TransitionBackdrop>(canvas, "backgroundImage");
-    backdrop.color = kSkyTop;
-    backdrop.bottomColor = kSkyBottom;
-    backdrop.content = ui::AddRect(canvas, "Content").Object();
+    AddBackstage(canvas);
+    TransitionBackdrop& backdrop = AddBlocks(canvas);
 
     auto& manager = canvas.Object().AddComponent<LoadingManager>();
     manager.backgroundImage = backdrop;
@@ -89,9 +125,17 @@ LoadingManager& AddLoadingScreens() {
 
 ui::CanvasGroup& AddLoadingCover() {
     ui::Canvas& canvas = ui::CreateCanvas("loadingPanel", SortOrder::kLoadingCover);
-    AddBackdrop(canvas, theme::kNavy, theme::kNavy);
+    AddBackstage(canvas);
     ui::Add<ui::Blocker>(canvas, "Blocker");
     return canvas.Object().AddComponent<ui::CanvasGroup>();
+}
+
+UI::Curtain& AddCurtain() {
+    ui::Canvas& canvas = ui::CreateCanvas("Curtain", SortOrder::kCurtain);
+    auto& curtain = canvas.Object().AddComponent<UI::Curtain>();
+    curtain.backdrop = AddBlocks(canvas);
+    AddHoppers(curtain.backdrop->content);
+    return curtain;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "game/flow/loading/LoadingManager.h"
+#include "game/ui/home/Curtain.h"
 
 namespace app {
 
@@ -10,5 +11,8 @@ LoadingManager& AddLoadingScreens();
 
 /// What the backdrop leaves behind, carried on in the game scene until its first screen is ready.
 ui::CanvasGroup& AddLoadingCover();
+
+/// It begins closed, under the cover.
+UI::Curtain& AddCurtain();
 
 }  // namespace app

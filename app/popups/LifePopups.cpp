@@ -22,7 +22,8 @@ void AddLivesPopup(UI::UniversalUI& universalUI) {
     popup.universalUI = universalUI;
     popup.titleText = card.title;
     popup.lifeIcon = AddPrize(card.body, "Heart", {0, 220}, 320);
-    popup.livesText = AddLabel(popup.lifeIcon, "livesText", "", 140, ui::Fill({.bottom = 20}));
+    popup.livesText =
+        AddLabel(popup.lifeIcon, "livesText", "", 130, ui::At(ui::Anchor::kBottomRight, {-40, 70}, {200, 160}));
     popup.normalLifeIcon = theme::Icon("Heart");
     popup.brokenLifeIcon = theme::Icon("HeartBroken");
     popup.timerText = AddNextLifeTimer(card.body);

@@ -6,6 +6,7 @@
 #include "app/hud/Hud.h"
 #include "app/loading/LoadingScreens.h"
 #include "app/scenes/Board.h"
+#include "app/scenes/BoardCentering.h"
 #include "app/scenes/SortOrder.h"
 #include "engine/ui/Canvas.h"
 
@@ -26,6 +27,9 @@ GameSceneParts AddFrame() {
 
     menuManager.loadingPanel = AddLoadingCover();
     menuManager.uIRenderArea = ui::AddRect(ui::CreateCanvas("Screens", SortOrder::kScreens), "uIRenderArea");
+    auto& centering = menuManager.Object().AddComponent<BoardCentering>();
+    centering.camera = board.board.mainCamera;
+    centering.area = menuManager.uIRenderArea;
 
     auto& universalUI = ui::CreateCanvas("UniversalUI", SortOrder::kPopups).Object().AddComponent<UI::UniversalUI>();
     return {*menuManager.uIRenderArea, universalUI, gameManager, menuManager};

@@ -4,6 +4,7 @@
 namespace app::SortOrder {
 
 inline constexpr int kScreens = 0;
+inline constexpr int kCurtain = 80;
 /// Popups cover the currency bar's buttons, but the bar is seen over them, so that coins can fly to it.
 inline constexpr int kCurrencyButtons = 90;
 inline constexpr int kPopups = 100;

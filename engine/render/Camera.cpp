@@ -32,14 +32,15 @@ PixelRect Camera::PixelViewport() const {
 
 Mat4 Camera::ViewProjection() const {
     const Vec2 half = HalfExtent() * nearPlane;
-    return glm::frustum(-half.x, half.x, -half.y, half.y, nearPlane, farPlane) *
+    return glm::translate(Mat4(1), Vec3(lensShift, 0)) *
+           glm::frustum(-half.x, half.x, -half.y, half.y, nearPlane, farPlane) *
            glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
     const PixelRect rect = PixelViewport();
     const Vec2 fromCenter = ((point - Vec2(rect.origin)) / Vec2(rect.size) - 0.5f) * Vec2(2, -2);
-    const Vec3 along = Object().Rotation() * Vec3(fromCenter * HalfExtent(), 1);
+    const Vec3 along = Object().Rotation() * Vec3((fromCenter - lensShift) * HalfExtent(), 1);
     return {Object().Position() + along * nearPlane, glm::normalize(along)};
 }
 
@@ -50,7 +51,7 @@ Vec2 Camera::WorldToScreenPoint(Vec3 point) const {
 }
 
 void Camera::Fields(FieldTable& table) {
-    ENGINE_FIELDS(table, fieldOfView, narrowestAspect, nearPlane, farPlane, backgroundColor);
+    ENGINE_FIELDS(table, fieldOfView, narrowestAspect, lensShift, nearPlane, farPlane, backgroundColor);
 }
 
 Surface& Camera::OffScreenSurface(Vec2i size, int samples) {

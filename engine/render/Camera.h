@@ -34,6 +34,9 @@ public:
     /// the sides.
     float narrowestAspect = 0;
 
+    /// Slides the picture right and up without changing its perspective, in halves of its size.
+    Vec2 lensShift{0};
+
     float nearPlane = 0.3f;
     float farPlane = 1000;
     Color backgroundColor = kBlack;

@@ -1,6 +1,7 @@
 #include "game/gameplay/seats/Seat.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -101,6 +102,11 @@ void Seat::Close() {
 }
 
 void Seat::LeaveBoard() {
+    if (const auto effects = VFXManager::Instance(); effects && effects->seatDisappearCompleteVFX) {
+        const Vec3 scale(std::cbrt(static_cast<float>(seatSubBlocks.size())));
+        effects->PlayParticleAtPoint(effects->seatDisappearCompleteVFX, CenterPoint() + kUp, scale, kNoRotation, kClear,
+                                     {}, this);
+    }
     _puzzleBoardProcessor->puzzlePlayer->Release(false, this);
     _puzzleBoardProcessor->RemoveSeat(this, false);
     ObjectPoolingManager::Instance()->ReturnSeat(this);

@@ -11,6 +11,7 @@
 #include "game/flow/Global.h"
 #include "game/ui/common/UniversalUI.h"
 #include "game/ui/economy/AddMoreLives.h"
+#include "game/ui/home/Curtain.h"
 #include "game/ui/home/MenuAnimZone.h"
 #include "game/ui/settings/SettingsPanel.h"
 
@@ -35,7 +36,7 @@ void MenuUI::Fields(FieldTable& table) {
                   hardPlayBtnImage, superHardPlayBtnVisual, superHardPlayBtnImage, normalBtnSprite, hardBtnSprite,
                   superHardBtnBtnSprite, playBtn, currentLevelBox, nextLevelBox, nextNextLevelBox, nextNextNextLevelBox,
                   levelTreeContainer, menuAnim, cheatLevelInputField, cheatLevelPanel, menuManager, tabGroup,
-                  homeShortcutButtons, backgroundImage, topBar, bottomBar, tabs, canCallPlay);
+                  homeShortcutButtons, backgroundImage, topBar, bottomBar, tabs, curtain, canCallPlay);
 }
 
 void MenuUI::Awake() {
@@ -64,6 +65,7 @@ void MenuUI::Show() {
     const bool isFullMenu = Global::Instance()->skipNoReturnMenu ||
                             player.currentLevel >= Configurations::NO_RETURN_TO_MENU_LEVEL || player.lifeInfo.life <= 0;
     isFullMenu ? ShowFullMenu() : SetPartsActive(false);
+    isFullMenu ? curtain->Open() : curtain->Close();
 
     _enablePlay.Cancel();
     _enablePlay = After(this, isFullMenu ? kPlayEnableDelay : kAutomaticStartDelay, [this, isFullMenu] {
@@ -91,6 +93,7 @@ void MenuUI::SetPartsActive(bool isActive) {
 }
 
 void MenuUI::Hide() {
+    curtain->Open();
     ShowCurrencyBox(false, false);
     _enablePlay.Cancel();
     _shortcutCheck.Cancel();

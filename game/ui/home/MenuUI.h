@@ -14,6 +14,7 @@
 
 namespace Corvane::Quarrow::Scripts::UI {
 
+class Curtain;
 class MenuAnimZone;
 class UniversalUI;
 
@@ -57,6 +58,7 @@ public:
     Ref<Norviks::Runtime::UI::UIEffect> topBar;
     Ref<Norviks::Runtime::UI::UIEffect> bottomBar;
     Ref<Norviks::Runtime::UI::UIEffect> tabs;
+    Ref<Curtain> curtain;
     bool canCallPlay = false;
 
     void Show() override;

@@ -56,6 +56,7 @@ void SuccessPanel::Open(const LevelRuntimeData& levelRuntimeData) {
     SetupFeatureProgress();
 
     mainPanel->SetActive(false);
+    cheerText->SetActive(true);
     OpenPanel(Object());
     Scheduler::SetTimeout(this, [this] { RevealMainPanel(); }, kRevealDelay);
     DataManager::Instance().Save();
@@ -110,12 +111,13 @@ void SuccessPanel::CollectReward(bool rwAd, int bonus, Ref<SceneObject> triggerT
     gameplayUI->CollectReward(bonus, rwAd ? Configurations::REWARD_AD_MULTIPLIER : 1, triggerTransform);
     collectBtn->Object().SetActive(false);
     collectBtnRWAd->Object().SetActive(false);
+    cheerText->SetActive(false);
 }
 
 void SuccessPanel::Fields(FieldTable& table) {
     ENGINE_FIELDS(table, gameplayUI, mainPanel, collectBtn, collectBtnRWAd, progressToNextFeature,
                   progressToNextFeatureText, progressToNextFeaturePanel, featureImage, featureImageBlack, rankingText,
-                  wellDoneText, firstTryText);
+                  wellDoneText, firstTryText, cheerText);
 }
 
 }  // namespace Corvane::Quarrow::Scripts::UI

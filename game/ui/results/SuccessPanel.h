@@ -29,6 +29,8 @@ public:
     Ref<ui::Text> rankingText;
     Ref<SceneObject> wellDoneText;
     Ref<SceneObject> firstTryText;
+    /// Lies under the main panel, and must be gone before that fades.
+    Ref<SceneObject> cheerText;
 
     /// The share of players that the win is said to beat: drawn at random, and higher the more seconds were left.
     static int CalculateFakePercent(int remainingTime);

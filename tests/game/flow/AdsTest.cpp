@@ -168,6 +168,23 @@ TEST(AdLoading, TheExampleShowsTheBestRungAndTheBannerAndCarriesSegmentsIntoTheN
     EXPECT_EQ(game.Events("ad_track").back()["bid_price"], 6) << "the floors follow the new waterfall";
 }
 
+TEST(AdBanner, LeavesTheLastRowOfATallBoardInReach) {
+    LevelScenario game(
+        testing::Sketch("| A . r\n| . . .\n| . . .\n| . . .\n| . . .\n| . . .\n| . . .\n| . . .\n| . . .\n| B . b\n"
+                        "A red\nB blue"));
+    game.SetServices(ExampleServices());
+    game.SeedPlayer(kPastTheFirstAdBreak);
+    game.StartLevel();
+    game.WaitForText("This banner is a placeholder.");
+    game->Step(1);
+
+    constexpr float kHalfButtonPixels = 51;
+    const float nearEdge = testing::BoardView::PixelOf({2, -1}).y;
+    EXPECT_LT(nearEdge, game.WaitForControl("ActivateBooster1").y - kHalfButtonPixels);
+    game.finger.Drag(1, {{4, 0}});
+    EXPECT_THAT(testing::BoardView::Board().Seats(), SizeIs(1));
+}
+
 TEST(AdLoading, StartsOnTheBuiltInUnitsWhenRemoteConfigurationNeverAnswers) {
     LogWatch::Allow("RemoteConfig data fetch timeout.");
     LevelScenario game;

@@ -2,6 +2,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/ui/controls/InputRouter.h"
+#include "game/ui/home/Curtain.h"
+#include "game/ui/home/MenuUI.h"
 #include "game/ui/hud/BoosterButton.h"
 #include "game/ui/results/FailPanel.h"
 #include "tests/game/ui/HudScenario.h"
@@ -141,6 +143,18 @@ TEST(Hud, ARetryEndsThePickThatABombInterrupted) {
     EXPECT_FALSE(game.Shows("Pick a Dude"));
     EXPECT_TRUE(game.CanTap("ActivateBooster1") && game.CanTap("replayButton"));
     EXPECT_EQ(game.Player().boosterOwned[1], 1);
+}
+
+TEST(Hud, ACurtainHidesTheChangeBetweenTheFirstLevels) {
+    HudScenario game("{}");
+    const Curtain& curtain = *game.Hud().gameManager->menuManager->menuUI.As<MenuUI>()->curtain;
+    EXPECT_FALSE(curtain.Object().IsActiveSelf());
+
+    game.Win();
+    game.Tap("collectBtn");
+    game.WaitUntil("the curtain to close", [&] { return curtain.backdrop->Transition() == 1; });
+    game.WaitForLevel();
+    EXPECT_FALSE(curtain.Object().IsActiveSelf());
 }
 
 TEST(Hud, TheDragHintGlidesOnTheFirstLevelUntilTheFirstPick) {

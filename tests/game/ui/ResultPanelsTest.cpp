@@ -63,7 +63,7 @@ TEST(SuccessScreen, TheDaysFirstAdBreakIsFollowedByTheOfferToRemoveAds) {
     HudScenario game(R"({"currentLevel": 23})");
     game.Win();
     game.Tap("collectBtn");
-    game.WaitForText("x0");
+    game.WaitForText("Back in a moment!");
     game.Tap("closeAd");
     game.WaitForControl("wenmar.removeads2/OnPurchase");
     EXPECT_TRUE(game.Player().showNoAdPackToday);
