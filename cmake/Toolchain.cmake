@@ -11,6 +11,11 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these inside std::string and std::optional for correct code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # clang reports a deprecated call inside libstdc++ 12's own std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
+    # A precompiled header from the cache must not be refused for the dates of the files in it.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 if(QUARROW_SANITIZE)

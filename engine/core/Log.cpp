@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <cstdio>
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
@@ -11,6 +13,7 @@ constexpr std::size_t kOlderFilesKept = 2;
 
 struct Outputs {
     std::unique_ptr<spdlog::logger> file;
+    bool hasFileFailed = false;
     std::function<void(Level, std::string_view)> observer;
 };
 
@@ -31,8 +34,11 @@ spdlog::level::level_enum ToFileLevel(Level level) {
 }  // namespace
 
 void Write(Level level, std::string_view message) {
-    const Outputs& outputs = Current();
+    Outputs& outputs = Current();
+    outputs.hasFileFailed = false;
     if (outputs.file) outputs.file->log(ToFileLevel(level), message);
+    // A full disk takes the log with it, just when there is something to say.
+    if (outputs.hasFileFailed && level == Level::Error) std::fputs(fmt::format("{}\n", message).c_str(), stderr);
     if (outputs.observer) outputs.observer(level, message);
 }
 
@@ -40,6 +46,7 @@ void OpenFile(const std::filesystem::path& file) {
     auto logger = std::make_unique<spdlog::logger>(
         "", std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kMaxFileBytes, kOlderFilesKept));
     logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
+    logger->set_error_handler([](const std::string& /*reason*/) { Current().hasFileFailed = true; });
     logger->flush_on(spdlog::level::info);
     Current().file = std::move(logger);
 }

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kLifeCap = 5;
 constexpr int kPremiumLifeCap = 8;
+/// A remote reward is still multiplied before it is paid.
+constexpr int kLargestReward = 1'000'000;
 
 struct Switches {
     bool brickMovementBuffer = true;
@@ -111,7 +113,7 @@ int AD_INTERVAL_AFTER_REWARD() {
 }
 
 int REWARD_COIN() {
-    return Segment().coin_endgame_reward;
+    return std::clamp(Segment().coin_endgame_reward, 0, kLargestReward);
 }
 
 int LEVEL_UNLOCK_X2_COIN_REWARD() {

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/utils/Scheduler.h"
 #include "game/data/Configurations.h"
+#include "game/data/Saturating.h"
 #include "game/data/TimeManager.h"
 #include "game/data/player/PlayerData.h"
 #include "game/flow/Global.h"
@@ -72,7 +73,7 @@ void GameManager::BeginAttempt() {
 }
 
 void GameManager::ContinueLevel(bool isRwAd) {
-    SetTimer(_levelTimer + Configurations::CONTINUE_TIME_TO_ADD);
+    SetTimer(Saturate(std::int64_t{_levelTimer} + Configurations::CONTINUE_TIME_TO_ADD));
     _gameEnded = false;
     puzzlePlayer->SetPuzzleActive(true);
     QuarrowTracker::TrackLevelContinue(false, "Time out", PlayerData::Current().currentLevel, isRwAd ? "RwAd" : "Coin");
@@ -115,7 +116,7 @@ void GameManager::StopTimer() {
 
 void GameManager::UpdateLevelTimer() {
     if (_pauseTimer || _freezeTimer || puzzlePlayer->IsHoldingTimer()) return;
-    --_levelTimer;
+    AddSaturating(_levelTimer, -1);
     ++_playTime;
     OnLevelTimerChanged.Raise(_levelTimer);
     if (_levelTimer <= 0 && TryEndGame()) ProcessResult("Time Out!", false, false);

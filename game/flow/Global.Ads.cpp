@@ -3,6 +3,7 @@
 #include "engine/core/EnumName.h"
 #include "framework/utils/Scheduler.h"
 #include "game/data/Configurations.h"
+#include "game/data/Saturating.h"
 #include "game/data/player/PlayerData.h"
 #include "sdk/ads/IAdService.h"
 
@@ -49,7 +50,7 @@ void Global::ShowRewarded(Owner owner, std::string_view placement, std::function
 
     AdService().ShowRewardedVideo(this, placement, [this, owner, onReceive = std::move(onReceive)] {
         RunFor(owner, onReceive);
-        ++PlayerData::Current().rewardedAdWatchedToday;
+        AddSaturating(PlayerData::Current().rewardedAdWatchedToday, 1);
         StartInterstitialCooldown(Configurations::AD_INTERVAL_AFTER_REWARD());
     });
 }

@@ -35,6 +35,16 @@ std::vector<std::string> Lines() {
     return texts;
 }
 
+std::vector<std::string> Drain() {
+    for (const std::string& text : allowed) Take(text);
+    std::vector<std::string> errors;
+    for (const Line& line : lines) {
+        if (line.isUnclaimedError) errors.push_back(line.text);
+    }
+    lines.clear();
+    return errors;
+}
+
 void BeginTest() {
     lines.clear();
     allowed.clear();
@@ -45,12 +55,7 @@ void BeginTest() {
 
 std::vector<std::string> EndTest() {
     engine::Log::SetObserver({});
-    for (const std::string& text : allowed) Take(text);
-    std::vector<std::string> errors;
-    for (const Line& line : lines) {
-        if (line.isUnclaimedError) errors.push_back(line.text);
-    }
-    return errors;
+    return Drain();
 }
 
 }  // namespace testing::LogWatch

@@ -19,6 +19,9 @@ void Allow(std::string_view text);
 /// Every line of this test so far.
 std::vector<std::string> Lines();
 
+/// Returns the error lines that nobody has claimed and forgets every line, so that a long test does not pile them up.
+std::vector<std::string> Drain();
+
 void BeginTest();
 
 /// Ends the watch and returns the error lines that nobody claimed.

@@ -96,7 +96,7 @@ struct LoopbackGameServer::State {
 
     Answer FindOrCreate(const Json& document) {
         for (const auto& [userId, profile] : profiles) {
-            if (profile.value("AdjustId", "") == document["AdjustId"]) return {.body = profile.dump()};
+            if (profile.value("AdjustId", Json("")) == document["AdjustId"]) return {.body = profile.dump()};
         }
         return {201, Json{{"_id", {{"$oid", Add(document)}}}}.dump()};
     }

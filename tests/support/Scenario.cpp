@@ -40,13 +40,6 @@ bool PassesThrough(std::string_view path, std::string_view name) {
     });
 }
 
-std::string DescribeScreen() {
-    std::string description;
-    for (const auto& [path, text] : ui::Survey::Texts()) description += fmt::format("\n  text {}: {}", path, text);
-    for (const auto& control : ui::Survey::Controls()) description += fmt::format("\n  control {}", control.path);
-    return description;
-}
-
 Json PlayerIn(const std::string& save) {
     if (save.empty()) return Json::object();
     return json::Parse(json::Parse(save).at("serializableObjectDatas").at(0).get<std::string>());
@@ -108,6 +101,13 @@ std::optional<Vec2> Scenario::FindControl(std::string_view name) const {
         if (path.ends_with(ending) && PassesThrough(path, name)) return Vec2(screenPoint);
     }
     return std::nullopt;
+}
+
+std::string Scenario::DescribeScreen() {
+    std::string description;
+    for (const auto& [path, text] : ui::Survey::Texts()) description += fmt::format("\n  text {}: {}", path, text);
+    for (const auto& control : ui::Survey::Controls()) description += fmt::format("\n  control {}", control.path);
+    return description;
 }
 
 void Scenario::WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds) {

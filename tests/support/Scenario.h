@@ -48,6 +48,8 @@ public:
     std::string TextOf(std::string_view name) const;
     std::optional<engine::Vec2> FindControl(std::string_view name) const;
     bool CanTap(std::string_view name) const { return FindControl(name).has_value(); }
+    /// Every text and control, a line each, for the message of a failure.
+    static std::string DescribeScreen();
 
     void WaitUntil(std::string_view what, const std::function<bool()>& condition, double seconds = kPatience);
     void WaitForText(std::string_view text, double seconds = kPatience);

@@ -15,6 +15,8 @@ namespace {
 /// The levels before this one teach the game, so they never come round again.
 constexpr int kMinFirstLoopedIndex = 10;
 constexpr std::int64_t kSeedPerLevel = 397;
+/// Several times what fits on a screen. Pieces appear one by one, so a level with thousands would never start.
+constexpr std::size_t kMostPieces = 500;
 
 bool Contains(const std::vector<int>& list, int value) {
     return std::ranges::find(list, value) != list.end();
@@ -42,6 +44,9 @@ std::optional<LevelData> Database::GetLevelDataByIndex(int levelIndex) const {
     try {
         auto level = json::FromText<std::optional<LevelData>>(Resources::Require(VariantSet::ResourceName(name)));
         if (!level) throw json::Error("expected an object, found null");
+        if (level->seats.size() + level->settlers.size() + level->elevators.size() > kMostPieces) {
+            throw json::Error("it has too many pieces");
+        }
         // No board can be built with a seat of an unknown shape.
         for (const SeatData& seat : level->seats) GetShapeDefinition(seat.shapeID);
         return level;

@@ -12,6 +12,9 @@ namespace Corvane::Quarrow::Scripts {
 
 namespace {
 
+/// Leaves room to count on, as the screens do that show the levels ahead.
+constexpr int kHighestLevel = 1'000'000'000;
+
 /// A clock that was set back counts as no time, or it would lengthen the infinite lives.
 int OfflineSeconds(const DataManager& manager) {
     return std::max(0, Saturate(std::chrono::duration_cast<std::chrono::seconds>(manager.OfflineTimeSpan()).count()));
@@ -36,6 +39,7 @@ UserAttributionType PlayerData::UserAttributionType() const {
 
 void PlayerData::OnDataLoaded() {
     const DataManager& manager = DataManager::Instance();
+    SetLevel(currentLevel);
     FillBoosterLists();
     UpdateSkipLifeTimer(OfflineSeconds(manager));
     if (manager.IsNewSession()) dayAndSession.BeginSession(manager.IsFirstSessionInDay());
@@ -108,7 +112,7 @@ void PlayerData::IncreaseLevel() {
 }
 
 void PlayerData::SetLevel(int value) {
-    currentLevel = std::max(0, value);
+    currentLevel = std::clamp(value, 0, kHighestLevel);
 }
 
 void PlayerData::InvokeSettingsChanged() {

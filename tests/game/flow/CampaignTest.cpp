@@ -9,6 +9,7 @@
 #include "tests/driver/Finger.h"
 #include "tests/support/ProjectFolder.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/Solutions.h"
 
 namespace Corvane::Quarrow::Scripts {
 namespace {
@@ -54,15 +55,9 @@ private:
                 [&] { return IsBoardInReach(); });
 
         const platform::DateTime start = _game->Now();
-        for (const RecordedDrag& drag : files.ReadSolution(file)) Play(drag);
+        for (const RecordedDrag& drag : files.ReadSolution(file)) testing::PlayRecorded(testing::Finger(*_game), drag);
         EXPECT_LT(_game->Now() - start, std::chrono::seconds(files.ReadLevel(file).durationInSeconds));
         GetPast({"collectBtn"}, "the reward", [&] { return PlayerData::Current().currentLevel > level; });
-    }
-
-    void Play(const RecordedDrag& drag) {
-        testing::Finger::Path path;
-        for (const std::vector<int>& corner : drag.path) path.emplace_back(corner.at(0), corner.at(1));
-        testing::Finger(*_game).Drag(drag.seat, path, drag.hold);
     }
 
     bool IsBoardInReach() const { return _game.CanTap("settingButton") && Board().puzzlePlayer->IsPuzzleActive(); }
