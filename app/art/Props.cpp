@@ -40,11 +40,13 @@ MeshPtr MakeHammer() {
         .Build();
 }
 
-/// Of radius 1.
+/// Of radius 1. A white and a red ring set it off from a dark pit.
 MeshPtr MakeBomb() {
     return MeshBuilder()
+        .Paint(kSnow)
+        .Lathe({{1.3f, 0}, {1.12f, 0.02f}}, 16)
         .Paint(Fixed(0xFF4D52))
-        .Lathe({{1.14f, 0}, {0.95f, 0.12f}}, 16)
+        .Lathe({{1.16f, 0}, {0.95f, 0.12f}}, 16)
         .Paint(kWhite)
         .Lathe({{1, 0.05f, Fixed(0x1E2145)},
                 {0.9f, 0.44f, Fixed(0x3A3F6E)},
