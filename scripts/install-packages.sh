@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the packages of packages.txt that are missing, through sudo unless run as root.
+# Usage: scripts/install-packages.sh [LIST...]. Installs the missing packages of the lists, or of packages.txt,
+# through sudo unless run as root.
 set -euo pipefail
 
 missing=()
 while read -r package; do
     [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
         missing+=("$package")
-done < <(grep -v -e '^#' -e '^$' "$(dirname "$0")/../packages.txt")
+done < <(grep -hv -e '^#' -e '^$' "${@:-$(dirname "$0")/../packages.txt}")
 ((${#missing[@]} > 0)) || exit 0
 
 echo "Installing: ${missing[*]}"

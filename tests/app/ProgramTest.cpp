@@ -18,6 +18,13 @@ void ExpectRefusal(Process&& program, const std::string& reason) {
     EXPECT_EQ(std::ranges::count(program.Errors() + program.Output(), '\n'), 1) << program.Errors();
 }
 
+void ExpectPictureAndCleanQuit(Process& game, const VirtualScreen& screen) {
+    constexpr std::size_t kColorsOfAPicture = 200;
+    EXPECT_TRUE(Eventually([&] { return screen.ColorCount() > kColorsOfAPicture || game.HasEnded(); }));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0) << game.Errors();
+}
+
 TEST(Program, SaysInOneLineWhyItCannotStart) {
     const std::string game = Process::Built("quarrow");
     const TempFolder folder;
@@ -73,15 +80,38 @@ TEST(Program, DrawsInAWindowDespiteDamagedFilesAndQuitsOnASignal) {
     const VirtualScreen screen({270, 480});
     Process game({Process::Built("quarrow"), "--data-dir", folder.Path()}, screen.Environment());
 
-    constexpr std::size_t kColorsOfAPicture = 200;
-    ASSERT_TRUE(Eventually([&] { return screen.ColorCount() > kColorsOfAPicture || game.HasEnded(); }));
-    game.Signal(SIGTERM);
-
-    EXPECT_EQ(game.ExitCode(), 0) << game.Errors();
+    ExpectPictureAndCleanQuit(game, screen);
     EXPECT_THAT(folder.Read("prefs.db.damaged"), StartsWith("This is no database"));
     EXPECT_THAT(folder.Read("prefs.db"), HasSubstr("SaveData"));
     EXPECT_THAT(folder.Read("quarrow.log"), HasSubstr("[error] services.json is ignored"));
     EXPECT_THAT(folder.Read("quarrow.log"), Not(HasSubstr("Unhandled exception")));
+}
+
+TEST(Program, InstalledItRunsFromAnywhereOnItsOwnResources) {
+    const TempFolder folder;
+    Process install({"cmake", "--install", Process::Built(""), "--prefix", folder.Path() / "first"},
+                    {{"DESTDIR", std::nullopt}});
+    ASSERT_EQ(install.ExitCode(), 0) << install.Errors();
+    const fs::path prefix = folder.Path() / "moved away";
+    fs::rename(folder.Path() / "first", prefix);
+    fs::create_symlink(prefix / "bin/quarrow", folder.Path() / "link");
+
+    EXPECT_THAT(folder.Read(prefix / "share/applications/quarrow.desktop"),
+                AllOf(HasSubstr("\nExec=quarrow\n"), HasSubstr("\nIcon=quarrow\n")));
+    EXPECT_THAT(folder.Read(prefix / "share/icons/hicolor/scalable/apps/quarrow.svg"), HasSubstr("<svg"));
+
+    const VirtualScreen screen({270, 480});
+    const auto start = [&] {
+        return Process({"env", "--chdir=/", folder.Path() / "link", "--data-dir", folder.Path() / "data"},
+                       screen.Environment());
+    };
+    Process game = start();
+    ExpectPictureAndCleanQuit(game, screen);
+    EXPECT_THAT(folder.Read("data/quarrow.log"), Not(HasSubstr("Unhandled exception")));
+
+    // The source tree still has this file, so only a game that keeps to its own copies can miss it.
+    ASSERT_TRUE(fs::remove(prefix / "share/quarrow/Art/AppIcon.svg"));
+    ExpectRefusal(start(), "Art/AppIcon.svg");
 }
 
 }  // namespace
