@@ -19,7 +19,8 @@ TEST(RichText, AcceptsUnclosedAndMisNestedTagsAndLeavesTheRestAsText) {
         {"a<size=60><color=#FFEB04>b</size>c</color>d", {{"a", 40}, {"b", 60, gold}, {"c", 40, gold}, {"d", 40}}},
         {"Level\n<size=150>5", {{"Level\n", 40}, {"5", 150}}},
         {"<#FFEB04>a<size=50%>b</color></color></size></size>c", {{"a", 40, gold}, {"b", 20, gold}, {"c", 40}}},
-        {"1 < 2 <b> <size=x> <size=nan> <#12> <", {{"1 < 2 <b> <size=x> <size=nan> <#12> <", 40}}},
+        {"1 < 2 <u> <size=x> <size=nan> <#12> <", {{"1 < 2 <u> <size=x> <size=nan> <#12> <", 40}}},
+        {"<b>a<i>b</b></i>", {{"ab", 40}}},
         {"<<color=yellow>a", {{"<", 40}, {"a", 40, gold}}},
     };
     for (const auto& [markup, runs] : cases) EXPECT_EQ(ParseRichText(markup, 40), runs) << markup;
