@@ -24,11 +24,11 @@ std::string Figure(double value, const std::string& unit) {
 
 }  // namespace
 
-void AtMost(double limit, std::string unit, std::string what, double measured) {
+void AtMost(double limit, const std::string& unit, std::string what, double measured) {
     rows.push_back({std::move(what), "at most " + Figure(limit, unit), Figure(measured, unit), measured <= limit});
 }
 
-void AtLeast(double limit, std::string unit, std::string what, double measured) {
+void AtLeast(double limit, const std::string& unit, std::string what, double measured) {
     rows.push_back({std::move(what), "at least " + Figure(limit, unit), Figure(measured, unit), measured >= limit});
 }
 

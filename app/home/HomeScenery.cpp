@@ -41,7 +41,7 @@ ui::Sprite HomeArt(std::string_view name) {
     return ui::Sprite(fmt::format("Art/Home/{}", name));
 }
 
-void AddGround(ui::Node parent, std::string name, const ui::Place& place) {
+void AddGround(ui::Node parent, const std::string& name, const ui::Place& place) {
     ui::Image& ground = AddImage(parent, name, HomeArt(name), place);
     ground.keepsProportions = false;
     ground.spansWindow = true;

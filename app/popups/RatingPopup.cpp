@@ -16,7 +16,7 @@ UI::StarBox& AddStars(ui::Node body) {
     row.on = theme::Icon("Star");
     row.off = theme::Icon("StarEmpty");
     for (int star = 1; star <= kStars; ++star) {
-        const Vec2 position((star - (kStars + 1) / 2) * kStarSpacing, 0);
+        const Vec2 position((star - (kStars + 1) / 2.0f) * kStarSpacing, 0);
         ui::Image& image = AddImage(row, "SetStar" + std::to_string(star), row.off, ui::At(position, {132, 132}));
         row.stars.emplace_back(image.Object().AddComponent<UI::StarRate>());
         image.Object().AddComponent<ui::Button>().onClick.Add(row, [&row, star] { row.SetStar(star); });

@@ -50,6 +50,7 @@ int RunCommand(int argc, char** argv) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a wrongly declared option escapes, and on every run
 int main(int argc, char** argv) {
     Resources::SetFolders({app::BuiltInResources()});
     return RunCommand(argc, argv);

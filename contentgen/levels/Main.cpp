@@ -51,6 +51,7 @@ void WriteCharts(const std::filesystem::path& project) {
 }  // namespace
 }  // namespace contentgen::levels
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a wrongly declared option escapes, and on every run
 int main(int argumentCount, char** arguments) {
     using namespace contentgen::levels;
     std::string project;

@@ -18,7 +18,7 @@ std::vector<fs::path> searchFolders;
 bool StaysInsideFolder(std::string_view name) {
     const fs::path path(name);
     return name.find('\0') == std::string_view::npos && !path.has_root_path() &&
-           std::none_of(path.begin(), path.end(), [](const fs::path& segment) { return segment == ".."; });
+           std::ranges::none_of(path, [](const fs::path& segment) { return segment == ".."; });
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class KeyBuilder {
 public:
     template <class T>
     void Mix(const T& value) {
-        const std::string_view bytes(reinterpret_cast<const char*>(&value), sizeof value);
+        const std::string_view bytes(reinterpret_cast<const char*>(&value), sizeof(T));
         _key = _key * 31 + std::hash<std::string_view>()(bytes);
     }
 

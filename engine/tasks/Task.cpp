@@ -127,7 +127,7 @@ void Task::Awaiter::await_resume() const {
 
 void Tasks::Update() {
     auto& all = tasks->all;
-    // By index, since a resumed task may start others.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since a resumed task may start others
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto task = all[i];
         if (task->waitFrame != Time::FrameCount()) task->Poll();

@@ -105,7 +105,7 @@ void Font::PrepareNextCommonGlyph() {
 GlyphField Font::MakeField(GlyphId glyph) {
     // Going by way of a coverage bitmap is many times faster than measuring distances to the curves.
     Check(FT_Load_Glyph(_libraries->face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING), "draw a glyph");
-    const FT_GlyphSlot slot = _libraries->face->glyph;
+    FT_GlyphSlot slot = _libraries->face->glyph;
     if (slot->bitmap.width == 0 || slot->bitmap.rows == 0) return {};
     Check(FT_Render_Glyph(slot, FT_RENDER_MODE_SDF), "make a distance field");
 

@@ -70,7 +70,7 @@ private:
     static std::string_view ValueOf(std::string_view tag) { return tag.substr(tag.find('=') + 1); }
 
     static bool Push(auto& stack, const auto& value) {
-        if (value) stack.push_back(*value);
+        if (value) stack.emplace_back(*value);
         return value.has_value();
     }
 
@@ -89,8 +89,8 @@ std::vector<Run> ParseRichText(std::string_view markup, float baseSize) {
     std::vector<Run> runs;
     OpenTags tags(baseSize);
     for (std::size_t at = 0; at < markup.size(); ++at) {
-        const std::size_t end = markup[at] == '<' ? markup.find_first_of("<>", at + 1) : markup.npos;
-        if (end != markup.npos && markup[end] == '>' && tags.Apply(markup.substr(at + 1, end - at - 1))) {
+        const std::size_t end = markup[at] == '<' ? markup.find_first_of("<>", at + 1) : std::string_view::npos;
+        if (end != std::string_view::npos && markup[end] == '>' && tags.Apply(markup.substr(at + 1, end - at - 1))) {
             at = end;
             continue;
         }

@@ -13,7 +13,8 @@ namespace {
 constexpr double kRoundingSlack = 1e-5;
 constexpr double kBeforeStart = -1;
 
-void Call(std::function<void()> callback) {  // by value: it may replace itself
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, since it may replace itself
+void Call(std::function<void()> callback) {
     if (callback) Guarded("a tween callback", callback);
 }
 

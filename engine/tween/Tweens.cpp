@@ -18,7 +18,7 @@ constexpr Property kLocalAngles{&SceneObject::LocalEulerAngles, &SceneObject::Se
 
 /// Sets the property to `path(value at the start, progress)`.
 template <class Path>
-Tween Along(Ref<SceneObject> object, Property property, float seconds, Path path) {
+Tween Along(Ref<SceneObject> object, Property property, float seconds, const Path& path) {
     return Animate(object, seconds, [=]() -> Apply {
         const Vec3 start = (*object.*property.get)();
         return [=](float progress) { (*object.*property.set)(path(start, progress)); };

@@ -14,7 +14,7 @@ namespace {
 /// Where to try a control along each side, as fractions of it: its centre may be covered while an edge is free.
 constexpr float kProbes[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 
-bool IsSeen(const Text& text, Inherited state) {
+bool IsSeen(const Text& text, const Inherited& state) {
     const Vec2 scale = text.Object().WorldScale();
     if (!text.IsEnabled() || text.Content().empty() || text.color.a <= 0 || scale.x * scale.y == 0) return false;
     const Bounds2 bounds = text.Rect().WorldBounds();

@@ -115,7 +115,7 @@ private:
         // To libcurl "Name:" drops a header of its own, and "Name;" sends an empty one.
         AddHeaderLine("Expect:");
         for (const auto& [name, value] : request.headers)
-            AddHeaderLine(value.empty() ? name + ";" : name + ": " + value);
+            AddHeaderLine(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
         curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
     }
 

@@ -27,7 +27,7 @@ bool IsSet(const char* variable) {
 
 /// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
 std::string DriversForTheDisplay() {
-    if (IsSet("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return chosen;
     if (IsSet("DISPLAY")) return IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
     if (IsSet("WAYLAND_DISPLAY")) return "wayland";
     throw StartupError("There is no display to open a window on.");

@@ -99,6 +99,7 @@ SqlitePrefs::SqlitePrefs(const std::filesystem::path& file) {
     }
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): `Save` catches the database's errors, and no value is ever empty
 SqlitePrefs::~SqlitePrefs() {
     _isSaveDue = !_changedKeys.empty();
     Save();

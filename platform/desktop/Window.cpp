@@ -16,7 +16,8 @@ using Kind = Input::PointerEvent::Kind;
 
 }  // namespace
 
-Window::Window(const std::string& title, std::optional<Vec2i> size) : _surface(GlSurface::OnScreen(title, size)) {
+Window::Window(const std::string& title, std::optional<Vec2i> size)
+    : _surface(GlSurface::OnScreen(title, std::move(size))) {
     SDL_SetWindowMinimumSize(_surface.Handle(), kSmallestSize.x, kSmallestSize.y);
 }
 

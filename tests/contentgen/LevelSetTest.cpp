@@ -38,8 +38,9 @@ std::string Portrait(const Puzzle& puzzle, bool flipX, bool flipY) {
     const auto name = [&](int color) { return names.try_emplace(color, 'a' + names.size()).first->second; };
     std::string text;
     for (int y = 0; y < board.height; ++y, text += '\n') {
+        const int row = flipY ? board.height - 1 - y : y;
         for (int x = 0; x < board.width; ++x) {
-            const Cell cell = CellAt(flipX ? board.width - 1 - x : x, flipY ? board.height - 1 - y : y);
+            const Cell cell = CellAt(flipX ? board.width - 1 - x : x, row);
             text += puzzle.floor.Has(cell) ? '.' : '#';
             for (const SettlerPiece& settler : puzzle.settlers)
                 if (settler.cell == cell) text += name(settler.color);

@@ -139,11 +139,11 @@ Json Answer(Driver& driver, std::string_view line) {
 void RunCommands(Driver& driver, std::istream& commands, std::ostream& answers) {
     std::string line;
     while (std::getline(commands, line) && strings::Trim(line) != "quit") {
-        answers << json::Dump(Answer(driver, line)) << std::endl;
+        answers << json::Dump(Answer(driver, line)) << '\n' << std::flush;
     }
     // The answer to "quit" comes last, so that whoever reads it finds the save written.
     driver.Quit();
-    if (commands) answers << "{}" << std::endl;
+    if (commands) answers << "{}\n" << std::flush;
 }
 
 }  // namespace testing

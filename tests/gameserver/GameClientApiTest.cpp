@@ -107,7 +107,7 @@ TEST_F(ClientApi, EveryEndpointHasItsMethodPathHeadersAndBody) {
         expected.call();
         FinishRequests();
         auto [method, target, headers, body] = server.TakeRequests().back();
-        EXPECT_EQ(method + " " + target, expected.line);
+        EXPECT_EQ(fmt::format("{} {}", method, target), expected.line);
         EXPECT_EQ(body, expected.body);
         EXPECT_EQ(headers["api-version"], "3.0");
         EXPECT_EQ(headers["content-type"], method == "GET" ? "" : "application/json");

@@ -42,6 +42,7 @@ std::string ValueOf(std::string_view row) {
 
 TEST(ObjectDump, IndentsEachLevelAndEntersNoObjectTwice) {
     const auto first = std::make_shared<Node>(Node{.name = "a", .flags = {true}, .weights = {{"k", {0.1f}}}});
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a value without a name is the case
     first->next = std::make_shared<Node>(Node{.level = EValidatorLevel{9}, .next = first});
     EXPECT_EQ(ClassUtility::GetStringDebugData(first.get()),
               "name: \"a\"\nlevel: Warning\nflags: [\n\t[0]: True\n]\n"

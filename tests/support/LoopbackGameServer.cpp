@@ -83,7 +83,7 @@ struct LoopbackGameServer::State {
         const std::string userId = request.target.substr(request.target.rfind('/') + 1);
         if (call == "update") {
             Json document = Json::parse(request.body);
-            if (document["AdjustId"] == "") document.erase("AdjustId");
+            if (document["AdjustId"] == Json("")) document.erase("AdjustId");
             profiles[userId]["_id"]["$oid"] = userId;
             profiles[userId].update(document);
             return {};

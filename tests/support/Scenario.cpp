@@ -36,7 +36,9 @@ bool PassesThrough(std::string_view path, std::string_view name) {
     auto next = objects.begin();
     return std::ranges::all_of(strings::Split(name, '/'), [&](std::string_view wanted) {
         next = std::find(next, objects.end(), wanted);
-        return next != objects.end() && (++next, true);
+        if (next == objects.end()) return false;
+        ++next;
+        return true;
     });
 }
 

@@ -252,7 +252,8 @@ TEST_F(DebugTools, TheSdkConsolesAdButtonsEachReachTheMediationService) {
 
 TEST_F(DebugTools, ShiftThenSSavesNumberedScreenshots) {
     const testing::TempFolder home;
-    const std::string realHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* variable = std::getenv("HOME");
+    const std::string realHome = variable ? variable : "";
     game.StartLevel();
     const Bitmap screen = game->Picture();
 

@@ -81,16 +81,28 @@ TEST(LevelPreview, AWalkWithNoCornerAheadEnds) {
     EXPECT_EQ(FindNextCorner(kOuterCorner, 0, {-1, -1}, corners), (Edge{{-1, -1}, -2, {1, 0}}));
 }
 
+const std::array kSides{kForward, kRight, -kForward, -kRight};
+
+/// One bit for each side on which the piece reaches out of its cell.
+int SidesReached(const SceneObject& piece) {
+    int reached = 0;
+    for (const auto& vertex : piece.GetComponent<render::MeshRenderer>()->Parts().front().mesh->Vertices()) {
+        for (std::size_t i = 0; i < kSides.size(); ++i) {
+            if (glm::dot(piece.ToWorld(vertex.position), kSides[i]) > 1) reached |= 1 << i;
+        }
+    }
+    return reached;
+}
+
 TEST(LevelPreview, ACellPieceReachesExactlyItsNeighbours) {
-    const std::array sides{kForward, kRight, -kForward, -kRight};
-    for (int joined = 0; joined < 1 << sides.size(); ++joined) {
+    for (int joined = 0; joined < 1 << kSides.size(); ++joined) {
         LevelData level{.gridWidth = 6,
                         .gridHeight = 6,
                         .obstacleAdsCoordinates = {{2, 2, 1}},
                         .holeCoordinates = {{{2, 2}, 0}},
                         .colorID = {{}, {}}};
-        for (std::size_t i = 0; i < sides.size(); ++i) {
-            const Vec2i cell(2 + 2 * sides[i].x, 2 + 2 * sides[i].z);
+        for (std::size_t i = 0; i < kSides.size(); ++i) {
+            const Vec2i cell(2 + 2 * kSides[i].x, 2 + 2 * kSides[i].z);
             const bool isJoined = joined >> i & 1;
             level.holeCoordinates.push_back({cell, isJoined ? 0 : 1});
             if (isJoined && i == 0) {
@@ -101,14 +113,7 @@ TEST(LevelPreview, ACellPieceReachesExactlyItsNeighbours) {
         }
         const LevelManager& manager = Build(level);
         for (const char* list : {"Main Asset/Holes List", "Main Asset/Border Ads/Border Ads Group 1"}) {
-            const SceneObject& middle = manager.Object().Find(list)->Child(0);
-            int reached = 0;
-            for (const auto& vertex : middle.GetComponent<render::MeshRenderer>()->Parts().front().mesh->Vertices()) {
-                for (std::size_t i = 0; i < sides.size(); ++i) {
-                    if (glm::dot(middle.ToWorld(vertex.position), sides[i]) > 1) reached |= 1 << i;
-                }
-            }
-            EXPECT_EQ(reached, joined) << list;
+            EXPECT_EQ(SidesReached(manager.Object().Find(list)->Child(0)), joined) << list;
         }
     }
 }

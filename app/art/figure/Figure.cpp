@@ -32,7 +32,7 @@ Figure AddFigure(SceneObject& stance, render::MaterialPtr material) {
         Wearing(Ball(head, {0, 0.45f, 0}, {0.61f, 0.55f, 0.54f}), kWearsFace),
     };
     for (const auto& [suffix, side] : {std::pair("R", 1.0f), std::pair("L", -1.0f)}) {
-        const auto named = [suffix](const char* joint) { return std::string(joint) + suffix; };
+        const auto named = [ending = std::string(suffix)](const char* joint) { return joint + ending; };
         SceneObject& foot = AddJoint(hips, named("Foot"), {0.23f * side, -0.42f, 0.13f});
         SceneObject& arm = AddJoint(spine, named("Arm"), {0.4f * side, 0.2f, 0.05f}, {0, 0, 28 * side});
         SceneObject& ear = AddJoint(head, named("Ear"), {0.53f * side, 0.72f, -0.04f}, {0, 0, 20 * side});

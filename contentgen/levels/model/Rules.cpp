@@ -64,6 +64,7 @@ Berths Rules::BerthsOf(const BoardState& state, int seat) const {
     CellSet quiet = _ground, fitting = _ground;
     for (int half : {seat, partner}) {
         if (half == kNone) continue;
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): a small number, not a character
         const int color = state.seats[half].color;
         const CellSet calm = free - MouthsFor(state, color);
         const CellSet passable = free | (state.standing & SettlersOf(color));

@@ -33,6 +33,7 @@ render::PixelRect Scissor(const std::optional<Bounds2>& clip) {
 
 std::array<std::uint8_t, 4> Premultiplied(Color color) {
     const auto toByte = [](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far cheaper than a call for each vertex
         return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
     };
     return {toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a), toByte(color.a)};

@@ -18,7 +18,7 @@ std::vector<float> RootNumbers(std::string_view document, std::string_view attri
     root = root.substr(0, root.find('>'));
     const std::string opening = fmt::format("{}=\"", attribute);
     const std::size_t start = root.find(opening);
-    if (start == root.npos) return {};
+    if (start == std::string_view::npos) return {};
 
     const std::string_view rest = root.substr(start + opening.size());
     std::vector<float> numbers;

@@ -5,6 +5,7 @@
 
 namespace Norviks::Runtime::UI {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the callback
 void UIEffect::HideEffect(Callback endCallback, float pDelay) {
     for (const Ref<UIEffect>& child : childEffects) child->HideEffect({}, pDelay);
     if (endCallback) endCallback();

@@ -165,7 +165,7 @@ int Database::SelectPlayedLongestAgo() const {
 
     const std::vector<int>& recent = playerData.recentSelectedIndices;
     const auto winsSince = [&](int index) {
-        return std::find(recent.rbegin(), recent.rend(), index) - recent.rbegin();
+        return std::ranges::find(recent.rbegin(), recent.rend(), index) - recent.rbegin();
     };
     return *std::ranges::max_element(candidates, {}, winsSince);
 }

@@ -38,6 +38,7 @@ void PerformanceOutlineRenderFeature::BufferRenderPass::Setup(render::MaterialPt
 
 void PerformanceOutlineRenderFeature::BufferRenderPass::Execute(const render::View& view) {
     if (!m_OutlineMaterial || !m_TargetRenderer) return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): drawing the mask changes the current target
     const render::Device::Target finalColorTarget = render::Device::CurrentTarget();
     DrawMask({*m_OutlineMaterial, *m_TargetRenderer}, view, finalColorTarget.isTopRowFirst);
     DrawOutline({*m_OutlineMaterial, _objectBuffer, finalColorTarget}, view);

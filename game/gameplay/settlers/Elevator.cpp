@@ -102,6 +102,7 @@ void Elevator::ContinueQueueAfterPick(Ref<Settler> taken) {
     Norviks::Runtime::Utils::Scheduler::SetTimeout(_refills, [this] { MoveQueueUp(); }, kRefillDelay).BindTo(this);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it may be the very entry that leaves the queue
 Ref<Settler> Elevator::SpawnSettlerFromData(SettlerData settlerData) {
     const auto queued = std::ranges::find(_settlerDataQueue, settlerData.colorIndex, &SettlerData::colorIndex);
     if (queued == _settlerDataQueue.end()) return {};

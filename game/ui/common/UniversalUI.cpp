@@ -29,14 +29,15 @@ void UniversalUI::RequestShowPopup(Ref<UniversalPopup> popup, bool requireDelay,
 }
 
 void UniversalUI::Show(Request request, bool requireDelay) {
-    request.popup->Object().SetSiblingIndex(kAboveAllSiblings);
-    const auto activate = [request] {
+    const Ref<UniversalPopup> popup = request.popup;
+    popup->Object().SetSiblingIndex(kAboveAllSiblings);
+    const auto activate = [request = std::move(request)] {
         request.popup->OnActuallyShown(request.additionalData);
         // One that is still hiding from its last turn would vanish, and hold the queue for ever.
         OpenPanel(request.popup->Object());
     };
     if (requireDelay) {
-        Scheduler::SetTimeout(request.popup, activate, kGapBetweenPopups);
+        Scheduler::SetTimeout(popup, activate, kGapBetweenPopups);
     } else {
         activate();
     }

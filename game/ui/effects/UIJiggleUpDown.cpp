@@ -15,7 +15,8 @@ void UIJiggleUpDown::StartJiggle() {
     const auto bob = [this, punch](float progress) {
         Rect().SetAnchoredPosition(_restPosition + Vec2(punch.At(progress)));
     };
-    _jiggle = tween::Value(this, 0.0f, 1.0f, duration, bob).Ease(Ease::Linear).Loops(loop ? tween::kForever : 1);
+    _jiggle =
+        tween::Animate(this, duration, [bob] { return bob; }).Ease(Ease::Linear).Loops(loop ? tween::kForever : 1);
 }
 
 void UIJiggleUpDown::StopJiggle() {

@@ -32,7 +32,7 @@ auto Repivot(Ref<ui::Rect> rect, Vec2 pivot, float rise) {
     };
 }
 
-tween::Tween StretchInFlight(SceneObject& copy) {
+tween::Sequence StretchInFlight(SceneObject& copy) {
     return tween::Sequence(copy)
         .Append(tween::Scale(copy, {0.9f, 1.2f, 0}, 0.3f).Ease(Ease::OutExpo))
         .Append(tween::Scale(copy, {0.96f, 0.72f, 0}, 0.2f).Ease(Ease::Linear))
@@ -66,7 +66,7 @@ void FlyBoosterToButton(const ui::Image& icon, const Template& spawnEffect, Boos
                         std::function<void()> onLanded) {
     ui::Rect& copy = CopyUnder(icon, button.Object());
     Instantiate(spawnEffect, copy.Object());
-    Leap(copy).OnComplete([&copy, &button, stock, onLanded = std::move(onLanded)] {
+    Leap(copy).OnComplete([&copy, &button, stock = std::move(stock), onLanded = std::move(onLanded)] {
         PlaySound("booster_click", button.Object().Position());
         stock.Complete();
         tween::ShakeScale(button.Object(), Vec3(0.2f), 0.2f);

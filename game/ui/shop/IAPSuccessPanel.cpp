@@ -75,6 +75,7 @@ Task IAPSuccessPanel::PlayReveals() {
     }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): it stays queued until this has ended
 Task IAPSuccessPanel::ShowRewards(const Reveal& reveal) {
     thanksText->SetActive(reveal.showThanks);
     continueButton->SetActive(false);
@@ -101,6 +102,7 @@ void IAPSuccessPanel::ShowCell(const ShopItemData& reward, ui::Rect& slot) {
         ->SetLocalScale(kAppearEffectScale);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): it stays queued until this has ended
 Task IAPSuccessPanel::GrantRewards(const Reveal& reveal) {
     bool hasCoins = false;
     for (std::size_t i = 0; i < reveal.rewards.size(); ++i) {

@@ -155,7 +155,7 @@ void AdUnitProviderBase::AutoReload() {
 bool AdUnitProviderBase::ShowBest(AdUnit::Action onClose, AdUnit::Action onReceive) {
     AdUnit* best = BestReadyUnit();
     if (!best) return false;
-    const auto onClosed = [this, onClose] {
+    const auto onClosed = [this, onClose = std::move(onClose)] {
         if (onClose) onClose();
         RestartLoading();
     };

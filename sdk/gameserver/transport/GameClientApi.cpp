@@ -69,8 +69,8 @@ void InitGameClientApi() {
     Transport::LoadTokens();
 }
 
-void PushUserData(const std::string& userId, std::shared_ptr<const UserDataBase> userData, const ReplyHandler& handler,
-                  bool retryLogin) {
+void PushUserData(const std::string& userId, const std::shared_ptr<const UserDataBase>& userData,
+                  const ReplyHandler& handler, bool retryLogin) {
     const auto pushAgain = [userId, userData](bool isLoggedIn) {
         if (isLoggedIn) PushUserData(userId, userData, {}, false);
     };

@@ -19,8 +19,8 @@ void InitGameClientApi();
 using Transport::OnLoginRequired;
 
 /// With `retryLogin`, a 401 is first reported and then leads to one login and one more push, which nobody hears of.
-void PushUserData(const std::string& userId, std::shared_ptr<const UserDataBase> userData, const ReplyHandler& handler,
-                  bool retryLogin);
+void PushUserData(const std::string& userId, const std::shared_ptr<const UserDataBase>& userData,
+                  const ReplyHandler& handler, bool retryLogin);
 
 /// `GetUserProfileByUserId`, which on a 401 logs in and asks once more. The handler hears only the final outcome.
 void GetOwnUserProfile(const std::string& userId, const ReplyHandler& handler);

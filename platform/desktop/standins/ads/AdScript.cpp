@@ -10,7 +10,7 @@ template <class T>
 T UnitSetting(const std::string& adUnitId, std::string_view name, T fallback) {
     const StandIns& standIns = StandIns::Get();
     return standIns.Setting({kService, "units", adUnitId, name},
-                            standIns.Setting({kService, "default", name}, fallback));
+                            standIns.Setting({kService, "default", name}, std::move(fallback)));
 }
 
 }  // namespace
