@@ -22,6 +22,7 @@ class KeyBuilder {
 public:
     template <class T>
     void Mix(const T& value) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): of a pointer it is the address that counts
         const std::string_view bytes(reinterpret_cast<const char*>(&value), sizeof(T));
         _key = _key * 31 + std::hash<std::string_view>()(bytes);
     }

@@ -5,11 +5,6 @@
 #include "tests/support/ProjectFolder.h"
 
 namespace testing::fuzz {
-
-void PrintTo(const Target& target, std::ostream* out) {
-    *out << target.name;
-}
-
 namespace {
 
 class FuzzCases : public TestWithParam<Target> {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ostream>
 #include <string_view>
 
 /// The doors through which outside text reaches the game. Each takes any bytes at all. It may refuse them or log
@@ -27,6 +28,8 @@ struct Target {
     std::string_view name;
     void (*take)(std::string_view input);
     bool takesJson = true;
+
+    friend void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 };
 
 inline constexpr std::array kTargets{

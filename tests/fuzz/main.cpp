@@ -26,6 +26,7 @@ std::optional<std::string> MutatedJson(std::string_view text, Dice& dice) try {
 }  // namespace
 
 /// libFuzzer leaves options with two dashes alone, so `--level` and the like choose the target.
+// NOLINTNEXTLINE(readability-non-const-parameter): the fuzzer declares it so
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::span arguments(*argv, *argc);
     for (const fuzz::Target& target : fuzz::kTargets) {

@@ -12,11 +12,10 @@ void UIJiggleUpDown::OnEnable() {
 void UIJiggleUpDown::StartJiggle() {
     StopJiggle();
     const auto punch = tween::Oscillation::Punch({0, amplitude, 0}, duration, vibrato, elasticity);
-    const auto bob = [this, punch](float progress) {
-        Rect().SetAnchoredPosition(_restPosition + Vec2(punch.At(progress)));
+    const auto bob = [this, punch]() -> tween::Apply {
+        return [this, punch](float progress) { Rect().SetAnchoredPosition(_restPosition + Vec2(punch.At(progress))); };
     };
-    _jiggle =
-        tween::Animate(this, duration, [bob] { return bob; }).Ease(Ease::Linear).Loops(loop ? tween::kForever : 1);
+    _jiggle = tween::Animate(this, duration, bob).Ease(Ease::Linear).Loops(loop ? tween::kForever : 1);
 }
 
 void UIJiggleUpDown::StopJiggle() {
