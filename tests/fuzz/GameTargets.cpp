@@ -91,10 +91,13 @@ void Save(std::string_view storedText) {
     Scenario game;
     platform::desktop::SqlitePrefs(game.Folder().Path() / "prefs.db").SetString("SaveData", storedText);
     game.Launch();
-    PlayALittle(game, storedText);
+    game->Step(0.1);
+    // A refused save leads to an ordinary first start, which is not worth the time.
+    if (game.SavedText("SaveData.damaged").empty()) PlayALittle(game, storedText);
 }
 
 void RemoteValues(std::string_view values) {
+    if (!Json::accept(values)) return;  // it would spoil the services file, and never reach the game
     Scenario game;
     game.SetServices(fmt::format(R"({{"remoteConfig": {{"values": {}}}}})", values));
     game.SeedPlayer(R"({"currentLevel": 25, "boosterUnlocked": [true, true, true]})");

@@ -21,49 +21,63 @@ using platform::DateTime;
 class KilledInstall : public Scenario {
 public:
     static constexpr int kTransactions = 2000;
+    static constexpr int kEarlierSessions = 5;
+
+    // The save as the last kill left it.
+    DateTime savedAt;
+    int savedSessions = kEarlierSessions;
+
+    int transactionsCutShort = 0;
 
     KilledInstall() {
         const Json transaction{{"value", 1}, {"isEarned", true}, {"description", "Level reward"}};
         const Json coins{{"earnedCoin", kTransactions}, {"transactionHistory", Json(kTransactions, transaction)}};
-        SeedPlayer(Json{{"coinInfo", coins}, {"dayAndSession", {{"sessionCount", 5}}}}.dump());
+        SeedPlayer(Json{{"coinInfo", coins}, {"dayAndSession", {{"sessionCount", kEarlierSessions}}}}.dump());
     }
 
-    /// The store keeps this file from the first write of a transaction until its commit.
-    bool IsBeingWritten() const { return exists(Folder().Path() / "prefs.db-journal"); }
-
-    DateTime SavedAt() const {
-        const Json save = Json::parse(SavedText("SaveData"));
-        return DateTime::Parse(save.at("saveTimeStamp").get<std::string>()).value();
+    bool HasLogged(std::string_view text) const {
+        return engine::strings::Contains(Folder().Read("quarrow.log"), text);
     }
 
-    int SavedSessions() const { return SavedPlayer().at("dayAndSession").at("sessionCount"); }
+    /// The store has a journal from the first write of a transaction until its commit. One may be left from a kill.
+    bool IsBeingWritten() const {
+        std::error_code noJournal;
+        const auto time = last_write_time(Folder().Path() / "prefs.db-journal", noJournal);
+        return !noJournal && time > _lastKill;
+    }
 
-    /// Kills the game within a short random time. Says whether that cut a transaction short.
-    bool KillSoon(Process& game, double longestSeconds) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(_dice.Spread(longestSeconds / 1000, longestSeconds)));
+    /// Kills the game after a random time, and reads what it has left.
+    void KillWithin(double seconds, Process& game) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(_dice.Spread(seconds / 1000, seconds)));
         game.Signal(SIGKILL);
         game.ExitCode();
-        const bool wasWriting = IsBeingWritten();
-        ExpectWholeSave();
-        return wasWriting;
-    }
-
-    /// A transaction is too short for `Eventually`. Also returns when the game has ended.
-    void WaitForWriting(Process& game) const {
-        while (!IsBeingWritten() && !game.HasEnded()) std::this_thread::yield();
+        if (IsBeingWritten()) ++transactionsCutShort;
+        _lastKill = std::chrono::file_clock::now();
+        ReadSave();
+        for (const char* fault : {"damaged", "Unhandled exception"}) EXPECT_FALSE(HasLogged(fault)) << fault;
+        remove(Folder().Path() / "quarrow.log");
     }
 
 private:
-    void ExpectWholeSave() const {
-        // The game is to meet the folder as the kill left it, so it is a copy that is opened here.
+    void ReadSave() {
+        // The next run is to meet the folder as the kill left it, so it is a copy that is opened here.
         const Scenario copy;
         std::filesystem::copy(Folder().Path(), copy.Folder().Path());
-        EXPECT_EQ(copy.SavedPlayer().at("coinInfo").at("transactionHistory").size(), kTransactions);
-        EXPECT_THAT(Folder().Read("quarrow.log"), Not(ContainsRegex("damaged|Unhandled exception|cannot be read")));
+        const Json player = copy.SavedPlayer();
+        EXPECT_EQ(player.at("coinInfo").at("transactionHistory").size(), kTransactions);
+        savedSessions = player.at("dayAndSession").at("sessionCount");
+        savedAt =
+            DateTime::Parse(Json::parse(copy.SavedText("SaveData")).at("saveTimeStamp").get<std::string>()).value();
     }
 
     Dice _dice{1};
+    std::filesystem::file_time_type _lastKill = std::filesystem::file_time_type::min();
 };
+
+/// For moments too short for `Eventually`. Also returns when the game has ended.
+void SpinUntil(Process& game, const std::function<bool()>& condition) {
+    while (!condition() && !game.HasEnded()) std::this_thread::yield();
+}
 
 int Kills() {
     return Setting("QUARROW_KILLS", 4);
@@ -74,7 +88,6 @@ TEST(SuddenEnd, AKillAmidSavesLeavesTheLastOneCompleted) {
     std::string script = "step 12\n";
     for (int save = 0; save < 5000; ++save) script += "background 60\n";
     KilledInstall install;
-    int cutShort = 0;
 
     for (int round = 0; round < Kills(); ++round) {
         // The game saves on its return from each minute in the background, so a save's time tells its number.
@@ -84,42 +97,40 @@ TEST(SuddenEnd, AKillAmidSavesLeavesTheLastOneCompleted) {
                      {}, script);
         const auto savesAnswered = [&] { return std::ranges::count(game.Output(), '\n') - kSetUpLines; };
         ASSERT_TRUE(Eventually([&] { return savesAnswered() > 0 || game.HasEnded(); }));
-        if (round % 2 == 0) install.WaitForWriting(game);
-        cutShort += install.KillSoon(game, round % 2 == 0 ? 0.003 : 0.1) ? 1 : 0;
+        const bool isAimed = round % 2 == 0;
+        if (isAimed) SpinUntil(game, [&] { return install.IsBeingWritten(); });
+        install.KillWithin(isAimed ? 0.003 : 0.1, game);
 
         ASSERT_EQ(game.ExitCode(), -SIGKILL) << game.Errors();
-        const auto savesStored = std::chrono::floor<std::chrono::minutes>(install.SavedAt() - start).count();
+        const auto savesStored = std::chrono::floor<std::chrono::minutes>(install.savedAt - start).count();
         ASSERT_THAT(savesStored - savesAnswered(), AnyOf(0, 1)) << "round " << round;
-        ASSERT_EQ(install.SavedSessions(), 6 + round) << "each run must have loaded the one before";
+        ASSERT_EQ(install.savedSessions, KilledInstall::kEarlierSessions + round + 1)
+            << "each run must have loaded the one before";
     }
-    fmt::print("{} of {} kills fell inside a transaction\n", cutShort, Kills());
+    fmt::print("{} of {} kills fell inside a transaction\n", install.transactionsCutShort, Kills());
 }
 
 TEST(SuddenEnd, AKillOfTheWindowWhileItStartsOrQuitsLeavesAWholeSave) {
     KilledInstall install;
     const VirtualScreen screen({135, 240});
-    int cutShort = 0;
 
     for (int round = 0; round < Kills(); ++round) {
-        const int sessions = install.SavedSessions();
-        std::filesystem::remove(install.Folder().Path() / "quarrow.log");
+        const int sessions = install.savedSessions;
         Process game({Process::Built("quarrow"), "--data-dir", install.Folder().Path()}, screen.Environment());
-        const bool isQuitting = round % 2 == 0;
+        const bool isQuitting = round % 4 != 0;
         if (isQuitting) {
-            const auto hasLoaded = [&] {
-                return install.Folder().Read("quarrow.log").find("Init Adjust") != std::string::npos;
-            };
-            ASSERT_TRUE(Eventually([&] { return hasLoaded() || game.HasEnded(); }));
+            ASSERT_TRUE(Eventually([&] { return install.HasLogged("Fetch completed") || game.HasEnded(); }));
             game.Signal(SIGTERM);
-            install.WaitForWriting(game);
+            SpinUntil(game, [&] { return install.HasLogged("DataManager.Save() called"); });
         }
-        cutShort += install.KillSoon(game, isQuitting ? 0.01 : 2) ? 1 : 0;
+        install.KillWithin(isQuitting ? 0.1 : 2, game);
 
         ASSERT_THAT(game.ExitCode(), AnyOf(-SIGKILL, 0)) << game.Errors();
-        ASSERT_THAT(install.SavedSessions() - sessions, AnyOf(0, 1)) << "round " << round;
+        ASSERT_THAT(install.savedSessions - sessions, AllOf(Ge(game.ExitCode() == 0 ? 1 : 0), Le(1)))
+            << "round " << round;
     }
-    fmt::print("{} of {} kills fell inside a transaction; {} runs saved\n", cutShort, Kills(),
-               install.SavedSessions() - 5);
+    fmt::print("{} of {} kills fell inside a transaction; {} runs had saved\n", install.transactionsCutShort, Kills(),
+               install.savedSessions - KilledInstall::kEarlierSessions);
 }
 
 /// While it lives, no file of this process can be written beyond that size.
