@@ -1,5 +1,6 @@
 #include "platform/DateTime.h"
 
+#include <algorithm>
 #include <ctime>
 #include <sstream>
 
@@ -56,6 +57,12 @@ std::optional<DateTime> ParseWithTime(const std::string& text, const std::string
     return std::nullopt;
 }
 
+/// Where it finds no seconds after a colon, the library computes with an unset number before it gives up.
+bool HasColonWithoutDigit(std::string_view text) {
+    const auto lacksDigit = [](char c, char next) { return c == ':' && (next < '0' || next > '9'); };
+    return text.ends_with(':') || std::ranges::adjacent_find(text, lacksDigit) != text.end();
+}
+
 }  // namespace
 
 DateTime DateTime::FromLocal(int year, int month, int day, int hour, int minute, int second) {
@@ -66,6 +73,7 @@ DateTime DateTime::FromLocal(int year, int month, int day, int hour, int minute,
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const std::string trimmed(strings::Trim(text));
+    if (HasColonWithoutDigit(trimmed)) return std::nullopt;
     for (const std::string date : kDatePatterns) {
         for (const char* timeOfDay : kTimePatterns) {
             if (auto time = ParseWithTime(trimmed, date + timeOfDay)) return time;

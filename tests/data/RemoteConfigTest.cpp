@@ -114,5 +114,13 @@ TEST_F(GameRemoteConfig, AServiceThatStartsLateGetsASecondWait) {
     EXPECT_EQ(LogWatch::Take("FirebaseRemoteConfig is not initialized."), 1);
 }
 
+TEST(RemoteReward, CanNeitherTakeCoinsNorOverflowWhenMultiplied) {
+    int& reward = RemoteConfigCollection::Instance().userAttributionConfig.value.blendedCampaign.coin_endgame_reward;
+    for (const auto& [remote, paid] : {std::pair{-50, 0}, {70, 70}, {std::numeric_limits<int>::max(), 1'000'000}}) {
+        reward = remote;
+        EXPECT_EQ(Configurations::REWARD_COIN(), paid);
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::Quarrow::Scripts

@@ -45,8 +45,8 @@ TEST_F(DateTimeTest, ReadsTheCommonFormsAndWritesRoundTripText) {
         EXPECT_EQ(time->ToRoundTripText(), roundTrip);
         EXPECT_EQ(DateTime::Parse(roundTrip), time) << text;
     }
-    for (const char* text :
-         {"", "soon", "2027-02-30", "2027-13-01", "2027-01-15T25:00:00", "2027-01-15 and more", "5"}) {
+    for (const char* text : {"", "soon", "2027-02-30", "2027-13-01", "2027-01-15T25:00:00", "2027-01-15 and more",
+                             "2027-01-15T12:00:x", "5"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
 }
