@@ -13,9 +13,6 @@ namespace {
 using namespace engine;
 using Clock = std::chrono::steady_clock;
 
-/// What a bare window takes with the software renderer, most of it the renderer's own compiler.
-constexpr double kBareWindowMebibytes = 105;
-
 /// Time enough for the loading screen, and for what follows it to be drawn in full.
 constexpr std::chrono::seconds kSettleTime{16};
 
@@ -44,16 +41,25 @@ Launch LaunchAt(int levelIndex) {
     return {untilDrawn.count(), game.PeakMebibytes()};
 }
 
+double BareWindowMebibytes() {
+    const testing::VirtualScreen screen(testing::Driver::kDefaultSize);
+    const testing::Process window({testing::Process::Built("quarrow-bare-window")}, screen.Environment());
+    if (!testing::Eventually([&] { return screen.ColorCount() > 1; })) throw std::runtime_error(window.Errors());
+    return window.PeakMebibytes();
+}
+
 void Launching(benchmark::State& state) {
     while (state.KeepRunning()) {
+        // The second run finds its shader in the driver's cache, as the game usually does.
+        const double bare = std::min(BareWindowMebibytes(), BareWindowMebibytes());
         const Launch level = LaunchAt(10);
         const Launch home = LaunchAt(70);
         Budgets::AtMost(0.5, "s", "launch to first frame",
                         std::min(level.secondsToFirstFrame, home.secondsToFirstFrame));
-        Budgets::AtMost(45, "MiB", "peak memory above a bare window, in a level",
-                        level.peakMebibytes - kBareWindowMebibytes);
-        Budgets::AtMost(45, "MiB", "peak memory above a bare window, at home",
-                        home.peakMebibytes - kBareWindowMebibytes);
+        Budgets::AtMost(45, "MiB", "peak memory above a bare window, in a level", level.peakMebibytes - bare);
+        Budgets::AtMost(45, "MiB", "peak memory above a bare window, at home", home.peakMebibytes - bare);
+        state.SetLabel(fmt::format("peak MiB: bare window {:.1f}, level {:.1f}, home {:.1f}", bare, level.peakMebibytes,
+                                   home.peakMebibytes));
     }
 }
 BENCHMARK(Launching)->Iterations(1)->Unit(benchmark::kSecond);

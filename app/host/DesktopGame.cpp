@@ -15,6 +15,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/HeapTrimmer.h"
 #include "platform/desktop/QuietTerminal.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/Window.h"
@@ -68,6 +69,7 @@ private:
         _application.RunFrame(static_cast<float>(seconds));
         _application.Draw();
         _window.Surface().Present();
+        _heap.Update();
     }
 
     /// A computer goes to sleep without a word to its windows. The game hears of it afterwards, as time in the
@@ -93,6 +95,7 @@ private:
         _lastAwake = std::chrono::system_clock::now();
     }
 
+    HeapTrimmer _heap;
     DataFolder _folder;
     Window _window;  // outlives the application, whose GPU objects need its context
     Application _application;

@@ -1,10 +1,8 @@
 #include "engine/audio/Clip.h"
 
 #include <map>
-#include <memory>
 
-#include <SDL_audio.h>
-
+#include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Resources.h"
@@ -19,26 +17,23 @@ PerRun<std::map<std::string, float>> lengths;
 float Clip::Length() const {
     if (!*this) return 0;
     const auto [entry, isNew] = lengths->try_emplace(_name);
-    if (isNew) {
-        const Samples samples = Decode();
-        entry->second = static_cast<float>(samples.values.size()) / static_cast<float>(samples.channels * samples.rate);
-    }
+    if (const std::optional<WavFile> file = isNew ? Open() : std::nullopt) entry->second = file->Seconds();
     return entry->second;
 }
 
+std::optional<WavFile> Clip::Open() const {
+    const auto path = Resources::Find(_name + ".wav");
+    std::optional<WavFile> file = path ? WavFile::Open(*path) : std::nullopt;
+    if (!file) Log::Error("The sound \"{}\" is missing, or is not a 16-bit mono or stereo WAV file.", _name);
+    return file;
+}
+
 Samples Clip::Decode() const {
-    const auto file = Resources::Find(_name + ".wav");
-    SDL_AudioSpec format{};
-    Uint8* bytes = nullptr;
-    Uint32 byteCount = 0;
-    const bool isRead = file && SDL_LoadWAV(file->c_str(), &format, &bytes, &byteCount);
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(isRead ? bytes : nullptr, SDL_FreeWAV);
-    if (!isRead || format.format != AUDIO_S16SYS || format.channels > 2) {
-        Log::Error("The sound \"{}\" is missing, or is not a 16-bit mono or stereo WAV file.", _name);
-        return {};
-    }
-    const auto* first = reinterpret_cast<const std::int16_t*>(bytes);
-    return {{first, first + byteCount / sizeof *first}, format.channels, format.freq};
+    std::optional<WavFile> file = Open();
+    if (!file) return {};
+    Samples samples{std::vector<std::int16_t>(file->SampleCount()), file->Channels(), file->Rate()};
+    file->Read(samples.values);
+    return samples;
 }
 
 }  // namespace engine::audio

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/json/Codec.h"
 
 namespace engine::audio {
+
+class WavFile;
 
 /// A decoded sound. The samples of a stereo sound alternate, left first.
 struct Samples {
@@ -27,7 +30,9 @@ public:
     /// In seconds, at pitch 1.
     float Length() const;
 
-    /// Reads the file afresh. One that is missing or damaged is logged and gives no samples.
+    /// A file that is missing or damaged is logged and gives nothing.
+    std::optional<WavFile> Open() const;
+    /// Reads the whole file afresh.
     Samples Decode() const;
 
     bool operator==(const Clip&) const = default;

@@ -39,8 +39,9 @@ struct Output {
 PerRun<Output> output;
 
 void Start(ALCdevice* device, std::vector<ALCint> attributes) {
-    // Headphone simulation would dull sounds that are meant to be heard as they were made.
-    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, 0});
+    // Headphone simulation would dull sounds that are meant to be heard as they were made. Sends lead to effects,
+    // which are not used, and every voice would reserve memory for them.
+    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     output->device = device;
     output->context = device ? alcCreateContext(device, attributes.data()) : nullptr;
     if (!output->context) return Log::Warning("There is no audio device, so the game is silent.");
@@ -82,11 +83,14 @@ unsigned BufferOf(const Clip& clip) {
     if (isNew) {
         const Samples samples = clip.Decode();
         alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-                     samples.values.data(), static_cast<ALsizei>(samples.values.size() * sizeof(std::int16_t)),
-                     samples.rate);
+        Fill(entry->second, samples.values, samples.channels, samples.rate);
     }
     return entry->second;
+}
+
+void Fill(unsigned buffer, std::span<const std::int16_t> samples, int channels, int rate) {
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), rate);
 }
 
 }  // namespace engine::audio::Mixer

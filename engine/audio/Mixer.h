@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/audio/Clip.h"
 
 /// The sound output of a run. Until it is opened, and where there is no device, everything plays in silence.
@@ -20,5 +22,8 @@ bool IsOpen();
 
 /// The open device's copy of a clip, made on first use.
 unsigned BufferOf(const Clip& clip);
+
+/// Replaces what a buffer of the open device holds.
+void Fill(unsigned buffer, std::span<const std::int16_t> samples, int channels, int rate);
 
 }  // namespace engine::audio::Mixer

@@ -4,6 +4,7 @@
 
 #include "engine/audio/Listener.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Stream.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Waits.h"
 
@@ -11,16 +12,7 @@ namespace engine::audio {
 namespace {
 
 constexpr float kLowestPitch = 0.01f;
-
-ALuint MakeVoice(const Clip& clip) {
-    if (!Mixer::IsOpen()) return 0;
-    ALuint voice = 0;
-    alGenSources(1, &voice);
-    if (!voice) return 0;
-    alSourcei(voice, AL_BUFFER, static_cast<ALint>(Mixer::BufferOf(clip)));
-    alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
-    return voice;
-}
+constexpr float kLongestSecondsInMemory = 5;
 
 }  // namespace
 
@@ -30,7 +22,7 @@ void Source::Play() {
         Stop();
         _length = clip.Length();
         if (_length <= 0) return;
-        _voice = MakeVoice(clip);
+        MakeVoice();
     }
     _state = State::Playing;
     if (!_voice) return;
@@ -56,6 +48,18 @@ void Source::Stop() {
     _playTime = 0;
     if (_voice) alDeleteSources(1, &_voice);
     _voice = 0;
+    _stream.reset();
+}
+
+void Source::MakeVoice() {
+    if (Mixer::IsOpen()) alGenSources(1, &_voice);
+    if (!_voice) return;
+    alSourcei(_voice, AL_SOURCE_RELATIVE, AL_TRUE);
+    if (_length <= kLongestSecondsInMemory) {
+        alSourcei(_voice, AL_BUFFER, static_cast<ALint>(Mixer::BufferOf(clip)));
+    } else if (std::optional<WavFile> file = clip.Open()) {
+        _stream = std::make_shared<Stream>(std::move(*file), _voice);
+    }
 }
 
 void Source::LateUpdate() {
@@ -77,7 +81,7 @@ void Source::TuneVoice() const {
     alSource3f(_voice, AL_POSITION, heardAt.x, heardAt.y, -heardAt.z);  // the device's space is right-handed
     alSourcef(_voice, AL_GAIN, mute ? 0 : std::max(volume, 0.f));
     alSourcef(_voice, AL_PITCH, std::max(pitch, kLowestPitch));
-    alSourcei(_voice, AL_LOOPING, loop);
+    _stream ? _stream->Feed(loop) : alSourcei(_voice, AL_LOOPING, loop);
 }
 
 }  // namespace engine::audio

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/audio/Clip.h"
 #include "engine/scene/Component.h"
 
 namespace engine::audio {
+
+class Stream;
 
 /// Plays a clip from its object until it ends or the component is disabled. It keeps its own time by the frames, so it
 /// behaves the same with and without a device. Changed fields are heard from the end of the frame.
@@ -36,6 +40,7 @@ private:
 
     void LateUpdate() override;
     void OnDisable() override { Stop(); }
+    void MakeVoice();
     void Advance(float seconds);
     void TuneVoice() const;
 
@@ -45,6 +50,8 @@ private:
     Task _delayedStart;
     /// The device's player; 0 when there is no device or it has none left.
     unsigned _voice = 0;
+    /// Only for a long clip.
+    std::shared_ptr<Stream> _stream;
 };
 
 }  // namespace engine::audio

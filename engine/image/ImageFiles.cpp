@@ -24,8 +24,13 @@ int Pitch(const Bitmap& bitmap) {
     return bitmap.Width() * static_cast<int>(sizeof(Pixel));
 }
 
-Bitmap ToBitmap(const Surface& surface) {
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
+Surface ToRgba(Surface surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    return Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
+}
+
+Bitmap ToBitmap(Surface surface) {
+    const Surface rgba = ToRgba(std::move(surface));
     Bitmap bitmap({rgba->w, rgba->h});
     SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
                       bitmap.Pixels().data(), Pitch(bitmap));

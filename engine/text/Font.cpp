@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -30,6 +31,13 @@ void Check(FT_Error error, std::string_view job) {
 }
 
 }  // namespace
+
+Bitmap GlyphField::ToBitmap() const {
+    Bitmap bitmap(size);
+    std::ranges::transform(distances, bitmap.Pixels().begin(),
+                           [](std::uint8_t distance) { return Pixel{distance, distance, distance, distance}; });
+    return bitmap;
+}
 
 struct Font::Libraries {
     Handle<FT_LibraryRec_, FT_Done_FreeType> rasteriser;
@@ -109,17 +117,15 @@ GlyphField Font::MakeField(GlyphId glyph) {
     if (slot->bitmap.width == 0 || slot->bitmap.rows == 0) return {};
     Check(FT_Render_Glyph(slot, FT_RENDER_MODE_SDF), "make a distance field");
 
-    Bitmap bitmap(Vec2i(slot->bitmap.width, slot->bitmap.rows));
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            const std::uint8_t distance = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
-            bitmap.At(x, y) = {distance, distance, distance, distance};
-        }
-    }
-    const Vec2 bottomLeft(slot->bitmap_left, slot->bitmap_top - bitmap.Height());
-    const Vec2 topRight = bottomLeft + Vec2(bitmap.Size());
+    const Vec2i size(slot->bitmap.width, slot->bitmap.rows);
+    std::vector<std::uint8_t> distances(static_cast<std::size_t>(size.x) * size.y);
+    for (std::ptrdiff_t y = 0; y < size.y; ++y)
+        std::copy_n(slot->bitmap.buffer + y * slot->bitmap.pitch, size.x, distances.begin() + y * size.x);
+
+    const Vec2 bottomLeft(slot->bitmap_left, slot->bitmap_top - size.y);
+    const Vec2 topRight = bottomLeft + Vec2(size);
     constexpr float kEmsPerPixel = 1.0f / kFieldPixelsPerEm;
-    return {std::move(bitmap), {bottomLeft * kEmsPerPixel, topRight * kEmsPerPixel}};
+    return {size, std::move(distances), {bottomLeft * kEmsPerPixel, topRight * kEmsPerPixel}};
 }
 
 }  // namespace engine::text

@@ -22,10 +22,14 @@ struct ShapedGlyph {
     float advance = 0;
 };
 
-/// A glyph as a distance field: every channel is 0.5 on the contour, and falls by 0.5 over `Font::kSpread` outward.
+/// A glyph as a distance field: half of full scale on the contour, falling to 0 over `Font::kSpread` outward.
 struct GlyphField {
-    Bitmap bitmap;   ///< Empty for a blank.
-    Bounds2 bounds;  ///< What the bitmap covers, in ems from the pen, y up.
+    Vec2i size{0, 0};
+    std::vector<std::uint8_t> distances;  ///< Row by row from the top; empty for a blank.
+    Bounds2 bounds;                       ///< What the field covers, in ems from the pen, y up.
+
+    /// With the distance in every channel.
+    Bitmap ToBitmap() const;
 };
 
 /// The typeface of all text. One distance field per glyph serves every size and outline.

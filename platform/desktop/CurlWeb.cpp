@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "engine/core/Strings.h"
+#include "platform/desktop/CurlLibrary.h"
 
 namespace platform::desktop {
 namespace {
 
 constexpr std::size_t kMaxReplyBytes = std::size_t{16} << 20;
 constexpr int kFirstErrorStatus = 400;
+
+const CurlLibrary& Curl() {
+    return CurlLibrary::Get();
+}
 
 bool BreaksTheLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -53,21 +58,21 @@ public:
 
     ~Transfer() {
         if (!_easy) return;
-        curl_multi_remove_handle(_multi, _easy);
-        curl_easy_cleanup(_easy);
-        curl_slist_free_all(_headers);
+        Curl().multiRemoveHandle(_multi, _easy);
+        Curl().easyCleanup(_easy);
+        Curl().slistFreeAll(_headers);
     }
 
     void Start(CURLM* multi, const WebRequest& request) {
         _multi = multi;
-        _easy = curl_easy_init();
+        _easy = Curl().easyInit();
         if (!_easy) return Fail("The request could not be set up");
         SetTarget(request);
         SetContent(request);
-        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_reply.body);
-        curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
-        if (curl_multi_add_handle(multi, _easy) != CURLM_OK) Fail("The request could not be set up");
+        Curl().easySetopt(_easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+        Curl().easySetopt(_easy, CURLOPT_WRITEDATA, &_reply.body);
+        Curl().easySetopt(_easy, CURLOPT_PRIVATE, this);
+        if (Curl().multiAddHandle(multi, _easy) != CURLM_OK) Fail("The request could not be set up");
     }
 
     void Fail(std::string error) {
@@ -76,12 +81,12 @@ public:
     }
 
     void Finish(CURLcode outcome) {
-        if (outcome != CURLE_OK) return Fail(curl_easy_strerror(outcome));
+        if (outcome != CURLE_OK) return Fail(Curl().easyStrerror(outcome));
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         _reply.status = static_cast<int>(status);
         if (status >= kFirstErrorStatus) _reply.error = fmt::format("HTTP {}", status);
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(_easy, CURLH_HEADER, -1, header));) {
+        for (curl_header* header = nullptr; (header = Curl().easyNextheader(_easy, CURLH_HEADER, -1, header));) {
             _reply.headers.push_back({header->name, std::string(strings::Trim(header->value))});
         }
         _hasEnded = true;
@@ -96,30 +101,30 @@ public:
 
 private:
     void SetTarget(const WebRequest& request) {
-        curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(_easy, CURLOPT_PATH_AS_IS, 1L);
-        curl_easy_setopt(_easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-        curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easySetopt(_easy, CURLOPT_URL, request.url.c_str());
+        Curl().easySetopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl().easySetopt(_easy, CURLOPT_PATH_AS_IS, 1L);
+        Curl().easySetopt(_easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
+        Curl().easySetopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        Curl().easySetopt(_easy, CURLOPT_NOSIGNAL, 1L);
         // Or giving up on a request would wait for its name lookup.
-        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
+        Curl().easySetopt(_easy, CURLOPT_QUICK_EXIT, 1L);
     }
 
     void SetContent(const WebRequest& request) {
         if (request.method != "GET") {
-            curl_easy_setopt(_easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-            curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+            Curl().easySetopt(_easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+            Curl().easySetopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            Curl().easySetopt(_easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         }
         // To libcurl "Name:" drops a header of its own, and "Name;" sends an empty one.
         AddHeaderLine("Expect:");
         for (const auto& [name, value] : request.headers)
             AddHeaderLine(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
-        curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headers);
+        Curl().easySetopt(_easy, CURLOPT_HTTPHEADER, _headers);
     }
 
-    void AddHeaderLine(const std::string& line) { _headers = curl_slist_append(_headers, line.c_str()); }
+    void AddHeaderLine(const std::string& line) { _headers = Curl().slistAppend(_headers, line.c_str()); }
 
     CURLM* _multi = nullptr;
     CURL* _easy = nullptr;
@@ -129,7 +134,7 @@ private:
 };
 
 CurlWeb::CurlWeb(bool isAllowed)
-    : _isAllowed(isAllowed), _multi(nullptr, [](void* multi) { curl_multi_cleanup(multi); }) {}
+    : _isAllowed(isAllowed), _multi(nullptr, [](void* multi) { Curl().multiCleanup(multi); }) {}
 
 CurlWeb::~CurlWeb() = default;
 
@@ -140,11 +145,18 @@ Future<WebReply> CurlWeb::Send(const WebRequest& request) {
     } else if (std::string fault = FindFault(request); !fault.empty()) {
         transfer.Fail(std::move(fault));
     } else {
-        [[maybe_unused]] static const CURLcode setUpOnce = curl_global_init(CURL_GLOBAL_DEFAULT);
-        if (!_multi) _multi.reset(curl_multi_init());
-        transfer.Start(_multi.get(), request);
+        Start(transfer, request);
     }
     return transfer.answer;
+}
+
+void CurlWeb::Start(Transfer& transfer, const WebRequest& request) {
+    try {
+        if (!_multi) _multi.reset(Curl().multiInit());
+    } catch (const std::runtime_error& notLoaded) {
+        return transfer.Fail(notLoaded.what());
+    }
+    transfer.Start(_multi.get(), request);
 }
 
 bool CurlWeb::HasRequestsInFlight() const {
@@ -155,10 +167,10 @@ void CurlWeb::Poll() {
     if (_transfers.empty()) return;
     if (_multi) {
         int count = 0;
-        curl_multi_perform(_multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+        Curl().multiPerform(_multi.get(), &count);
+        while (const CURLMsg* message = Curl().multiInfoRead(_multi.get(), &count)) {
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            Curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
         }
     }
@@ -171,7 +183,7 @@ void CurlWeb::WaitForRequests(std::chrono::milliseconds limit) {
     for (Poll(); HasRequestsInFlight(); Poll()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
         if (left.count() <= 0) return;
-        curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+        Curl().multiPoll(_multi.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
     }
 }
 

@@ -21,6 +21,8 @@ public:
 private:
     class Transfer;
 
+    void Start(Transfer& transfer, const WebRequest& request);
+
     bool _isAllowed;
     /// Made for the first request, since setting the library up would delay the first frame.
     std::unique_ptr<void, void (*)(void*)> _multi;

@@ -84,6 +84,30 @@ TEST(Audio, SpatialBlendPlacesASoundAsTheListenerFaces) {
     EXPECT_GT(turned.left, 2 * turned.right);
 }
 
+TEST(Audio, MusicIsStreamedAcrossItsSeamAndGoesOnAfterAStall) {
+    Mixer::OpenForRecording();
+    Source& source = AddSource(Clip("Sounds/Music"));
+    source.loop = true;
+    source.Play();
+    const auto listenWithFrames = [](double seconds) {
+        std::vector<std::int16_t> values;
+        for (double left = seconds; left > 0; left -= 1) {
+            std::ranges::copy(Mixer::Record(std::min(left, 1.0)).values, std::back_inserter(values));
+            RunFrames(1);
+        }
+        return values;
+    };
+    const std::vector<std::int16_t> firstRound = listenWithFrames(source.clip.Length());
+    const std::vector<std::int16_t> secondRound = listenWithFrames(4);
+    constexpr std::size_t kFadeIn = 4096;
+    const auto isAlike = [](int first, int second) { return std::abs(first - second) <= 8; };
+    EXPECT_TRUE(std::equal(secondRound.begin() + kFadeIn, secondRound.end(), firstRound.begin() + kFadeIn, isAlike));
+
+    EXPECT_LT(Listen(5).lastSoundAt, 4);
+    RunFrames(1);
+    EXPECT_GT(Listen(1).lastSoundAt, 0.9);
+}
+
 TEST(Audio, ASourceKeepsTimeWithoutADevice) {
     Source& source = AddSource(Clip("Sounds/Success"));
     source.PlayDelayed(0.5f);

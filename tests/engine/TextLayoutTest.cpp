@@ -54,9 +54,10 @@ TEST(TextLayout, ShrinksNoMoreThanItMustAndRatherThanSplitAWord) {
 TEST(Font, MakesAFieldThatIsInsideOnTheStemAndOutsideAtTheEdge) {
     Font& font = Font::Instance();
     const GlyphField& stem = font.Field(font.Shape("l").front().id);
-    EXPECT_GT(stem.bitmap.At(stem.bitmap.Width() / 2, stem.bitmap.Height() / 2).a, 150);
-    EXPECT_LT(stem.bitmap.At(0, stem.bitmap.Height() / 2).a, 20);
-    EXPECT_TRUE(font.Field(font.Shape(" ").front().id).bitmap.Pixels().empty());
+    const Bitmap picture = stem.ToBitmap();
+    EXPECT_GT(picture.At(picture.Width() / 2, picture.Height() / 2).a, 150);
+    EXPECT_LT(picture.At(0, picture.Height() / 2).a, 20);
+    EXPECT_TRUE(font.Field(font.Shape(" ").front().id).distances.empty());
 }
 
 }  // namespace

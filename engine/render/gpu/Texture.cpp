@@ -26,6 +26,8 @@ void Texture::Update(Vec2i origin, Vec2i size, std::span<const std::uint8_t> pix
     if (!fits || pixels.size() != ByteCount(size)) throw std::invalid_argument("The pixels do not fit the texture");
     if (size == _size) _patches.clear();
     _patches.push_back({origin, size, {pixels.begin(), pixels.end()}});
+    // A new screen adds megabytes to an atlas in one frame, which need not pile up once there is somewhere to put them.
+    if (_object.Exists()) Bind(0);
 }
 
 void Texture::Bind(int unit) {

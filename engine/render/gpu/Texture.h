@@ -19,7 +19,7 @@ struct Sampling {
 };
 
 /// A picture for shaders to sample, with v = 0 at its first, top row. Pixels wait in memory until the texture is
-/// next bound, so it can be made and changed without a context.
+/// first bound, so it can be made and changed without a context.
 class Texture {
 public:
     /// `pixels` are tightly packed rows; without any, every channel starts at 0.

@@ -31,7 +31,7 @@ void Atlas::Reset(Vec2i size) {
 
 Bounds2 Atlas::Glyph(text::GlyphId glyph) {
     const auto [entry, isNew] = _glyphs.try_emplace(glyph);
-    if (isNew) entry->second = Add(text::Font::Instance().Field(glyph).bitmap);
+    if (isNew) entry->second = Add(text::Font::Instance().Field(glyph).ToBitmap());
     return entry->second;
 }
 

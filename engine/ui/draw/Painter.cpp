@@ -149,7 +149,7 @@ void Painter::Glyph(text::GlyphId glyph, Vec2 pen, float size, float thickening,
     constexpr float kSpread = text::Font::kSpread;
     const float pixelsPerEm = size * _pixelsPerUnit;
     const text::GlyphField& field = text::Font::Instance().Field(glyph);
-    if (pixelsPerEm < 1 || field.bitmap.Pixels().empty()) return;
+    if (pixelsPerEm < 1 || field.distances.empty()) return;
 
     // Most of a field's margin is empty at this thickness, and would only cost fill.
     const Patch whole{{pen + field.bounds.min * size, pen + field.bounds.max * size}, _atlas.Glyph(glyph)};
