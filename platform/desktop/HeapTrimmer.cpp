@@ -9,7 +9,8 @@ namespace {
 constexpr int kSmallestMappedBlock = 512 * 1024;
 /// For the same reason the end of the heap is not given back at every `free`.
 constexpr int kKeptAtHeapEnd = 4 * 1024 * 1024;
-constexpr std::chrono::seconds kInterval{1};
+/// A trim takes most of a millisecond, so fewer than one frame in a hundred pays for one.
+constexpr std::chrono::seconds kInterval{2};
 
 }  // namespace
 
