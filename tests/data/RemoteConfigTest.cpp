@@ -89,6 +89,9 @@ TEST_F(GameRemoteConfig, AMalformedRecordKeepsItsFallbackAndSparesTheOtherEntrie
     EXPECT_EQ(Configurations::LUNET_START_DATE(), platform::DateTime::FromLocal(2027, 1, 1));
     EXPECT_EQ(Configurations::LUNET_END_DATE(), std::nullopt);
     EXPECT_EQ(LogWatch::Take("does not convert"), 2);
+
+    RunWithValues(R"({"lunetStartDate":"soon"})");
+    EXPECT_EQ(Configurations::LUNET_START_DATE(), std::nullopt);
 }
 
 TEST_F(GameRemoteConfig, GettersFollowThePlayersSegment) {

@@ -155,6 +155,8 @@ TEST_F(ClientApi, AnyReplyRotatesTheTokensWhichOutlastTheRunEncrypted) {
     platform.Restart();
     Connect();
     EXPECT_EQ(TokensSent(), "Bearer second-access|first-refresh");
+    for (const char* token : {"first-access", "first-refresh", "second-access"})
+        EXPECT_EQ(LogWatch::Take(token), 0) << token;
     // As `openssl enc -aes-192-cbc -a` gives it for the shipped key and vector.
     EXPECT_EQ(platform::Prefs::Get().GetString("Kivra_GameServer_AccessToken"), "kXHcFe6r9wTJ4y92j8xIqA==");
 }
@@ -178,6 +180,7 @@ TEST_F(ClientApi, ARejectedPushLogsInAndIsSentOnceMore) {
     EXPECT_THAT(server.TakeCalls(), ElementsAre("update", "login", "update"));
     EXPECT_THAT(heard, ElementsAre("error Unauthorized"));
     EXPECT_EQ(TokensSent(), "Bearer still wrong|kept");
+    EXPECT_EQ(LogWatch::Take("still wrong"), 0);
     LogWatch::Allow("[API]");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/debug/SdkConsole.h"
 #include "engine/scene/Scenes.h"
+#include "sdk/ads/bidfloor/AdMaxBidfloorSuper.h"
 #include "sdk/ads/debug/PanelAdMaxDebugger.h"
 #include "sdk/ads/service/AdService_MaxDefault.h"
 #include "sdk/core/console/CanvasSdkDebugger.h"
@@ -70,6 +71,27 @@ TEST(SdkConsole, OpensWithEmptyRowsWhenNoServiceIsThere) {
     EXPECT_FALSE(Row("Show Banner"));
     EXPECT_EQ(ValueOf("Campaign Type") + ValueOf("Alias"), "");
     EXPECT_EQ(ValueOf("Event List (Success & Failure)"), "NULL");
+}
+
+TEST(SdkConsole, TheAdUnitPanelIsEmptyWithoutAStrategyOrItsLadders) {
+    using namespace Advertisement::Max;
+    const testing::TestPlatform platform(R"({"ads": {"startDelay": 60}})");
+    app::RegisterSdkConsole();
+    const auto rowsShown = [] {
+        PanelAdMaxDebugger::Show();
+        testing::RunSeconds(1);
+        const auto rows = Row("interstitialContainer")->ChildCount() + Row("rewardedContainer")->ChildCount();
+        DestroyImmediately(Row("PanelAdMaxDebugger"));
+        return rows;
+    };
+    EXPECT_EQ(rowsShown(), 0);
+    EXPECT_EQ(LogWatch::Take("Provider is null!"), 2);
+
+    SceneObject::Create("Adapter").AddComponent<FirebaseModule::KivraFirebase>();
+    AdMaxBidfloorSuper strategy;
+    strategy.Configure(BFSuperConfig());
+    strategy.Init();
+    EXPECT_EQ(rowsShown(), 0);
 }
 
 TEST(SdkConsole, TheAdUnitPanelIsEmptyBeforeTheMediationServiceHasStarted) {
