@@ -70,7 +70,7 @@ bool WavFile::FindSamples() {
     _start = _file.tellg();
     const std::streamoff bytesLeft = _file.seekg(0, std::ios::end).tellg() - _start;
     _sampleCount = std::min<std::size_t>(chunk.byteCount, bytesLeft) / sizeof(std::int16_t);
-    _sampleCount -= _sampleCount % format.channels;
+    if (_channels == 2) _sampleCount -= _sampleCount % 2;  // a cut-off file may end inside a pair
     Rewind();
     return true;
 }
