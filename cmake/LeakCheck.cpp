@@ -16,3 +16,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// g++ 12's runtime guesses the size of a loaded library's thread-local block from its address. For some heap layouts
+/// the guess is wrong, and the leak check then crashes at exit.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
