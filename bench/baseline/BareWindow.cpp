@@ -1,5 +1,5 @@
-// The least that a program drawing with OpenGL takes: the game's kind of window, with one triangle in it until it is
-// closed. The game's memory is measured against this.
+// The least that a program drawing in 3D with OpenGL takes: the game's kind of window with the usual depth buffer, and
+// one triangle in it until it is closed. The game's memory is measured against this.
 
 #include <chrono>
 
@@ -10,6 +10,7 @@
 namespace {
 
 constexpr engine::Vec2i kSize{540, 960};
+constexpr int kDepthBits = 24;
 constexpr std::chrono::milliseconds kNap{100};
 
 constexpr const char* kVertexStage = R"(#version 300 es
@@ -28,7 +29,7 @@ void Attach(GLuint program, GLenum stage, const char* source) {
 }  // namespace
 
 int main() {
-    platform::desktop::Window window("Bare window", kSize);
+    platform::desktop::Window window("Bare window", kSize, kDepthBits);
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, kVertexStage);
     Attach(program, GL_FRAGMENT_SHADER, kFragmentStage);

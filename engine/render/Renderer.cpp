@@ -103,8 +103,8 @@ void DrawInto(Camera& camera, Device::Target destination) {
     const auto [samples, filters] = Quality::EdgeSmoothing(*state->isSoftware);
     const bool isWindow = !camera.targetTexture;
 
-    // The window has a depth buffer of its own, which is enough when there are no edges to smooth.
-    if (isWindow && (state->list.IsEmpty() || (samples == 1 && !filters))) {
+    // The window has no depth buffer: it takes the picture when its depth is no longer needed.
+    if (isWindow && state->list.IsEmpty()) {
         camera.ReleaseOffScreenSurface();
         Device::SetTarget(destination);
         return DrawCollected(view);

@@ -17,7 +17,6 @@ constexpr Vec2i kUsualSize{540, 960};
 constexpr Vec2i kAspect{9, 16};
 /// Leaves room for the title bar.
 constexpr float kShareOfScreen = 0.9f;
-constexpr int kDepthBits = 24;
 constexpr int kEs3ShaderLevel = 30;
 
 bool IsSet(const char* variable) {
@@ -65,26 +64,26 @@ GlSurface::GlSurface(const std::string& videoDrivers)
 
 GlSurface GlSurface::Offscreen(Vec2i size) {
     GlSurface surface("offscreen");
-    surface.Open("", size, 0);
+    surface.Open("", size, 0, 0);
     return surface;
 }
 
-GlSurface GlSurface::OnScreen(const std::string& title, std::optional<Vec2i> size) {
+GlSurface GlSurface::OnScreen(const std::string& title, std::optional<Vec2i> size, int depthBits) {
     const QuietTerminal quiet;
     GlSurface surface(DriversForTheDisplay());
-    surface.Open(title, size ? *size : FitToScreen(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    surface.Open(title, size ? *size : FitToScreen(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, depthBits);
     SDL_GL_SetSwapInterval(1);
     return surface;
 }
 
-void GlSurface::Open(const std::string& title, Vec2i size, std::uint32_t flags) {
+void GlSurface::Open(const std::string& title, Vec2i size, std::uint32_t flags, int depthBits) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
 
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | flags));

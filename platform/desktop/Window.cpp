@@ -16,8 +16,8 @@ using Kind = Input::PointerEvent::Kind;
 
 }  // namespace
 
-Window::Window(const std::string& title, std::optional<Vec2i> size)
-    : _surface(GlSurface::OnScreen(title, std::move(size))) {
+Window::Window(const std::string& title, std::optional<Vec2i> size, int depthBits)
+    : _surface(GlSurface::OnScreen(title, std::move(size), depthBits)) {
     SDL_SetWindowMinimumSize(_surface.Handle(), kSmallestSize.x, kSmallestSize.y);
 }
 

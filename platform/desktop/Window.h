@@ -12,8 +12,8 @@ namespace platform::desktop {
 /// The game's window. It queues the mouse or finger, the wheel and the keys as engine input.
 class Window {
 public:
-    /// Throws `StartupError`.
-    Window(const std::string& title, std::optional<Vec2i> size);
+    /// Throws `StartupError`. The game's window has no depth buffer (see `GlSurface::OnScreen`).
+    Window(const std::string& title, std::optional<Vec2i> size, int depthBits = 0);
 
     const GlSurface& Surface() const { return _surface; }
     float Dpi() const;

@@ -11,7 +11,8 @@ namespace {
 using render::Material;
 using render::MaterialPtr;
 
-constexpr Vec2i kDecalSheetSize{768, 768};
+/// Four by four pictures of 128 pixels: more than a settler's face covers on screen.
+constexpr Vec2i kDecalSheetSize{512, 512};
 constexpr Color kIce = Color::Rgb(0x9FE4FF, 0.92f);
 
 render::TexturePtr LoadDecals() {

@@ -21,7 +21,7 @@ flat out vec4 decalPlace;  // the picture's centre on the sheet, its height on t
 flat out vec3 ink;
 
 const float kFirstFace = 12.0;
-const float kDecalPixels = 192.0;
+const float kDecalPixels = 128.0;  // of a picture on the sheet
 
 float DepthAt(vec3 world) {
     vec4 clip = _ViewProjection * vec4(world, 1.0);
