@@ -16,13 +16,20 @@ constexpr float kTallestShelfToFit = 1.35f;
 
 }  // namespace
 
-Atlas::Atlas(Vec2i size) {
+Atlas::Atlas(Vec2i size, Vec2i roomForPictures) : _roomForPictures(roomForPictures) {
     Reset(size);
 }
 
 void Atlas::Reset(Vec2i size) {
-    if (!_texture || _texture->Size() != size)
-        _texture = std::make_unique<render::Texture>(size, render::PixelFormat::Rgba);
+    // It grows while a frame is drawn. The old storage goes first and the new one is made at once, so that neither the
+    // two nor the pictures of a whole screen waiting for it add up.
+    const bool isGrowing = _texture && _texture->Size() != size;
+    if (isGrowing) {
+        _texture.reset();
+        render::GlObject::DeleteReleased();
+    }
+    if (!_texture) _texture = std::make_unique<render::Texture>(size, render::PixelFormat::Rgba);
+    if (isGrowing) _texture->Bind(0);
     _shelves.clear();
     _glyphs.clear();
     _pictures.clear();
@@ -37,7 +44,7 @@ Bounds2 Atlas::Glyph(text::GlyphId glyph) {
 
 Bounds2 Atlas::Picture(const SpriteArt& art, float pixelsPerUnit) {
     const float longestSide = std::max(art.size.x, art.size.y);
-    const Vec2 room = _texture->Size();
+    const Vec2 room = glm::max(_texture->Size(), _roomForPictures);
     const float largest = std::min(kLongestSideOfTheAtlas * room.x / longestSide,
                                    std::sqrt(kLargestShareOfTheAtlas * room.x * room.y / (art.size.x * art.size.y)));
     const float wanted = std::clamp(pixelsPerUnit, 1 / longestSide, largest);

@@ -19,7 +19,8 @@ struct SpriteArt;
 /// Regions are texture coordinates, with `min` at the bottom left corner of what they show.
 class Atlas {
 public:
-    explicit Atlas(Vec2i size);
+    /// Pictures are sized against `roomForPictures`, so that they come out the same in a smaller atlas.
+    Atlas(Vec2i size, Vec2i roomForPictures);
 
     render::Texture& Texture() { return *_texture; }
 
@@ -33,6 +34,7 @@ public:
 
     /// Forgets every region, and takes on a new size.
     void Reset(Vec2i size);
+    void SetRoomForPictures(Vec2i room) { _roomForPictures = room; }
 
 private:
     /// A row of regions of similar height, filled from the left.
@@ -46,6 +48,7 @@ private:
     std::optional<Vec2i> Reserve(Vec2i size);
 
     std::unique_ptr<render::Texture> _texture;
+    Vec2i _roomForPictures;
     std::vector<Shelf> _shelves;
     std::unordered_map<text::GlyphId, Bounds2> _glyphs;
     std::map<std::pair<const SpriteArt*, int>, Bounds2> _pictures;

@@ -26,6 +26,14 @@ Vec2i AtlasSizeForTheWindow() {
     return {kAtlasWidth, density > 0.7f ? kAtlasWidth : kAtlasWidth / 2};
 }
 
+/// The loading screen and a level with its popups need half of that, and the home screen all of it, so a player who
+/// is still in the first levels never pays for the home screen's pictures.
+Vec2i FirstAtlasSize() {
+    Vec2i size = AtlasSizeForTheWindow();
+    (size.x > size.y ? size.x : size.y) /= 2;
+    return size;
+}
+
 class CanvasPasses {
 public:
     CanvasPasses() {
@@ -57,7 +65,8 @@ private:
             paint();
             return !_atlas.IsFull();
         };
-        for (Vec2i size = glm::max(_atlas.Texture().Size(), AtlasSizeForTheWindow()); !fits();) {
+        _atlas.SetRoomForPictures(AtlasSizeForTheWindow());
+        for (Vec2i size = glm::max(_atlas.Texture().Size(), FirstAtlasSize()); !fits();) {
             if (size.x > kLargestAtlasSide) break;
             _atlas.Reset(size);
             (size.y < size.x ? size.y : size.x) *= 2;
@@ -76,7 +85,7 @@ private:
         }
     }
 
-    Atlas _atlas{AtlasSizeForTheWindow()};
+    Atlas _atlas{FirstAtlasSize(), AtlasSizeForTheWindow()};
     Painter _painter{_atlas};
     Visitor _paintObject = [this](SceneObject& object, const Inherited& state) { PaintObject(object, state); };
 };
