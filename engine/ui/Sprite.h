@@ -11,6 +11,8 @@ namespace engine::ui {
 ///
 /// A root attribute `data-slice="left top right bottom"` marks borders that keep their size while the middle
 /// stretches. With no top and bottom border the picture scales to its height and stretches only sideways.
+/// A root attribute `data-most-pixels="128"` marks a soft picture, such as a glow, that is never rasterised with a
+/// longer side than that: filtering scales it up with no visible loss, and it saves room in the atlas.
 class Sprite {
 public:
     Sprite() = default;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -109,6 +110,32 @@ TEST_F(UiDrawing, AFullAtlasMakesRoomAndAMissingSpriteIsReportedOnce) {
     EXPECT_EQ(ColorsAt({{-650, 30}, {650, 30}, {650, -30}}), "WWR");
     EXPECT_EQ(ColorsAt({{0, 500}}), "B");
     EXPECT_EQ(testing::LogWatch::Take("'Missing'"), 1);
+}
+
+// Once the large pictures have gone the atlas is made smaller again, and what stays is painted into it afresh.
+TEST_F(UiDrawing, TheAtlasShrinksBackWithoutLosingWhatStays) {
+    AddImage(canvas, At({0, 300}, {400, 200}), Sprite("Frame"));
+    std::vector<Image*> large;
+    for (int index = 0; index < 14; ++index) {
+        const std::string name = fmt::format("Large{}", index);
+        resources.Write(name + ".svg", kFrame);
+        large.push_back(&AddImage(canvas, At({index * 100 - 650, 0}, {80, 80}), Sprite(name)));
+        large.back()->borderScale = 20;
+    }
+    const auto showFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            Time::Advance(1.0f / 60);
+            studio.Picture();
+        }
+    };
+    showFrames(2);
+    for (Image* image : large) image->Object().SetActive(false);
+    showFrames(60);
+    EXPECT_EQ(ColorsAt({{-190, 300}, {0, 300}, {0, 395}, {650, 0}}), "RGWB");
+
+    for (Image* image : large) image->Object().SetActive(true);
+    showFrames(2);
+    EXPECT_EQ(ColorsAt({{-190, 300}, {-650, 30}, {650, -30}}), "RWR");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <stb_rect_pack.h>
+
+#include "engine/core/Time.h"
 #include "engine/image/ImageFiles.h"
 #include "engine/ui/draw/SpriteArt.h"
 
@@ -12,34 +15,49 @@ namespace {
 constexpr float kStepsPerDoubling = 4;
 constexpr float kLongestSideOfTheAtlas = 0.6f;
 constexpr float kLargestShareOfTheAtlas = 0.12f;
-constexpr float kTallestShelfToFit = 1.35f;
 
 }  // namespace
+
+/// Places regions along a skyline, each as low as it goes, which leaves fewer gaps than rows of similar height.
+struct Atlas::Packing {
+    explicit Packing(Vec2i size) : nodes(static_cast<std::size_t>(size.x)) {
+        stbrp_init_target(&context, size.x, size.y, nodes.data(), size.x);
+    }
+
+    stbrp_context context{};
+    std::vector<stbrp_node> nodes;
+};
 
 Atlas::Atlas(Vec2i size, Vec2i roomForPictures) : _roomForPictures(roomForPictures) {
     Reset(size);
 }
 
+Atlas::~Atlas() = default;
+
 void Atlas::Reset(Vec2i size) {
-    // It grows while a frame is drawn. The old storage goes first and the new one is made at once, so that neither the
-    // two nor the pictures of a whole screen waiting for it add up.
-    const bool isGrowing = _texture && _texture->Size() != size;
-    if (isGrowing) {
+    // It changes size while a frame is drawn. The old storage goes first and the new one is made at once, so that
+    // neither the two nor the pictures of a whole screen waiting for it add up.
+    const bool isResized = _texture && _texture->Size() != size;
+    if (isResized) {
         _texture.reset();
         render::GlObject::DeleteReleased();
     }
     if (!_texture) _texture = std::make_unique<render::Texture>(size, render::PixelFormat::Rgba);
-    if (isGrowing) _texture->Bind(0);
-    _shelves.clear();
+    if (isResized) _texture->Bind(0);
+    _packing = std::make_unique<Packing>(size);
     _glyphs.clear();
     _pictures.clear();
     _isFull = false;
 }
 
+int Atlas::PixelsInUse() const {
+    return _frame == Time::FrameCount() ? _pixelsInUse : 0;
+}
+
 Bounds2 Atlas::Glyph(text::GlyphId glyph) {
     const auto [entry, isNew] = _glyphs.try_emplace(glyph);
     if (isNew) entry->second = Add(text::Font::Instance().Field(glyph).ToBitmap());
-    return entry->second;
+    return Use(entry->second);
 }
 
 Bounds2 Atlas::Picture(const SpriteArt& art, float pixelsPerUnit) {
@@ -48,26 +66,32 @@ Bounds2 Atlas::Picture(const SpriteArt& art, float pixelsPerUnit) {
     const float largest = std::min(kLongestSideOfTheAtlas * room.x / longestSide,
                                    std::sqrt(kLargestShareOfTheAtlas * room.x * room.y / (art.size.x * art.size.y)));
     const float wanted = std::clamp(pixelsPerUnit, 1 / longestSide, largest);
-    const int step = static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerDoubling - 0.01f));
+    int step = static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerDoubling - 0.01f));
+    if (art.mostPixels > 0) {
+        const float mostSteps = std::log2(art.mostPixels / longestSide) * kStepsPerDoubling;
+        step = std::min(step, static_cast<int>(std::floor(mostSteps + 0.01f)));
+    }
 
-    const auto [entry, isNew] = _pictures.try_emplace({&art, step});
-    if (!isNew) return entry->second;
+    const auto key = std::pair(&art, step);
+    if (const auto found = _pictures.find(key); found != _pictures.end()) return Use(found->second);
+    // The frame is painted again in a larger atlas, so there is no use in rasterising what cannot be kept.
+    if (_isFull) return {};
 
     const Vec2 size = art.size * std::exp2(static_cast<float>(step) / kStepsPerDoubling);
     const Vec2i wholeSize = glm::max(Vec2i(glm::round(size)), 1);
     Bitmap bitmap = RasterizeSvg(art.document, wholeSize);
     bitmap.Premultiply();
-    Bounds2 region = Add(bitmap);
+    Region region = Add(bitmap);
 
     // The picture keeps its proportions, so it may stop short of the bitmap's right or bottom edge.
     const Vec2 scales = Vec2(wholeSize) / art.size;
     const Vec2 covered = art.size * std::min(scales.x, scales.y) / Vec2(_texture->Size());
-    region.max.x = region.min.x + covered.x;
-    region.min.y = region.max.y + covered.y;
-    return entry->second = region;
+    region.bounds.max.x = region.bounds.min.x + covered.x;
+    region.bounds.min.y = region.bounds.max.y + covered.y;
+    return Use(_pictures[key] = region);
 }
 
-Bounds2 Atlas::Add(const Bitmap& bitmap) {
+Atlas::Region Atlas::Add(const Bitmap& bitmap) {
     const Bitmap padded = bitmap.WithRepeatedEdge();
     const std::optional<Vec2i> origin = Reserve(padded.Size());
     if (!origin) {
@@ -79,26 +103,26 @@ Bounds2 Atlas::Add(const Bitmap& bitmap) {
 
     const Vec2 topLeft = Vec2(*origin + 1) / Vec2(_texture->Size());
     const Vec2 size = Vec2(bitmap.Size()) / Vec2(_texture->Size());
-    return {{topLeft.x, topLeft.y + size.y}, {topLeft.x + size.x, topLeft.y}};
+    return {.bounds = {{topLeft.x, topLeft.y + size.y}, {topLeft.x + size.x, topLeft.y}},
+            .pixels = padded.Size().x * padded.Size().y};
+}
+
+Bounds2 Atlas::Use(Region& region) {
+    if (const std::int64_t frame = Time::FrameCount(); frame != _frame) {
+        _frame = frame;
+        _pixelsInUse = 0;
+    }
+    if (region.lastFrame != _frame) {
+        region.lastFrame = _frame;
+        _pixelsInUse += region.pixels;
+    }
+    return region.bounds;
 }
 
 std::optional<Vec2i> Atlas::Reserve(Vec2i size) {
-    const Vec2i room = _texture->Size();
-    const auto findShelf = [&](float tallest) {
-        return std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
-            return shelf.height >= size.y && shelf.height <= tallest && shelf.used + size.x <= room.x;
-        });
-    };
-    auto shelf = findShelf(size.y * kTallestShelfToFit);
-    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-    if (shelf == _shelves.end() && top + size.y <= room.y && size.x <= room.x)
-        shelf = _shelves.insert(shelf, {top, size.y});
-
-    // Wasting the height of a taller shelf is better than a larger atlas.
-    if (shelf == _shelves.end()) shelf = findShelf(room.y);
-    if (shelf == _shelves.end()) return std::nullopt;
-    shelf->used += size.x;
-    return Vec2i(shelf->used - size.x, shelf->top);
+    stbrp_rect rect{.w = size.x, .h = size.y};
+    if (stbrp_pack_rects(&_packing->context, &rect, 1) != 1) return std::nullopt;
+    return Vec2i(rect.x, rect.y);
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@ class Atlas {
 public:
     /// Pictures are sized against `roomForPictures`, so that they come out the same in a smaller atlas.
     Atlas(Vec2i size, Vec2i roomForPictures);
+    ~Atlas();
 
     render::Texture& Texture() { return *_texture; }
 
@@ -32,27 +34,34 @@ public:
     /// Whether something did not fit; what was painted since the last `Reset` is then incomplete.
     bool IsFull() const { return _isFull; }
 
+    /// How many of its pixels the regions that this frame has asked for take up, so far.
+    int PixelsInUse() const;
+
     /// Forgets every region, and takes on a new size.
     void Reset(Vec2i size);
     void SetRoomForPictures(Vec2i room) { _roomForPictures = room; }
 
 private:
-    /// A row of regions of similar height, filled from the left.
-    struct Shelf {
-        int top;
-        int height;
-        int used = 0;
+    struct Packing;
+
+    struct Region {
+        Bounds2 bounds;
+        int pixels = 0;
+        std::int64_t lastFrame = -1;
     };
 
-    Bounds2 Add(const Bitmap& bitmap);
+    Region Add(const Bitmap& bitmap);
     std::optional<Vec2i> Reserve(Vec2i size);
+    Bounds2 Use(Region& region);
 
     std::unique_ptr<render::Texture> _texture;
     Vec2i _roomForPictures;
-    std::vector<Shelf> _shelves;
-    std::unordered_map<text::GlyphId, Bounds2> _glyphs;
-    std::map<std::pair<const SpriteArt*, int>, Bounds2> _pictures;
+    std::unique_ptr<Packing> _packing;
+    std::unordered_map<text::GlyphId, Region> _glyphs;
+    std::map<std::pair<const SpriteArt*, int>, Region> _pictures;
     bool _isFull = false;
+    std::int64_t _frame = -1;
+    int _pixelsInUse = 0;
 };
 
 }  // namespace engine::ui

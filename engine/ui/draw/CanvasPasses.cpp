@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kAtlasWidth = 2048;
 constexpr int kLargestAtlasSide = 4096;
+/// An atlas is made smaller once the regions in use have taken less than a third of the smaller size for a while.
+constexpr int kLooseShare = 3;
+constexpr int kLooseFramesBeforeShrinking = 30;
 /// While the game starts up, when a slower frame goes unnoticed.
 constexpr double kPrepareGlyphsUntil = 5;
 
@@ -26,12 +29,30 @@ Vec2i AtlasSizeForTheWindow() {
     return {kAtlasWidth, density > 0.7f ? kAtlasWidth : kAtlasWidth / 2};
 }
 
-/// The loading screen and a level with its popups need half of that, and the home screen all of it, so a player who
-/// is still in the first levels never pays for the home screen's pictures.
-Vec2i FirstAtlasSize() {
+/// The least that a screen needs: a quarter of that holds the loading screen or a level, and the home screen takes
+/// three quarters. A player who is still in the first levels never pays for the home screen.
+Vec2i SmallestAtlasSize() {
     Vec2i size = AtlasSizeForTheWindow();
-    (size.x > size.y ? size.x : size.y) /= 2;
+    for (int halving = 0; halving < 2; ++halving) (size.x > size.y ? size.x : size.y) /= 2;
     return size;
+}
+
+int Area(Vec2i size) {
+    return size.x * size.y;
+}
+
+/// The next size up: the short side, or the width of a square, grows by the short side of the smallest size.
+Vec2i Grown(Vec2i size) {
+    const Vec2i smallest = SmallestAtlasSize();
+    (size.y < size.x ? size.y : size.x) += std::min(smallest.x, smallest.y);
+    return size;
+}
+
+/// The next size down, or the smallest size.
+Vec2i Shrunk(Vec2i size) {
+    Vec2i smaller = SmallestAtlasSize();
+    for (Vec2i next = Grown(smaller); Area(next) < Area(size); next = Grown(next)) smaller = next;
+    return smaller;
 }
 
 class CanvasPasses {
@@ -56,6 +77,7 @@ private:
         const Mat4 centred = glm::translate(view.viewProjection, Vec3(Screen::View().Center(), 0));
         Draw({glm::scale(centred, Vec3(scale, -scale, 0)), view.size}, [&] { WalkScreen(_paintObject); });
         if (Time::RealNow() < kPrepareGlyphsUntil) text::Font::Instance().PrepareNextCommonGlyph();
+        ShrinkIfLoose();
     }
 
     /// A full atlas is first emptied of what earlier screens left in it, and grows only if that is not enough.
@@ -66,12 +88,28 @@ private:
             return !_atlas.IsFull();
         };
         _atlas.SetRoomForPictures(AtlasSizeForTheWindow());
-        for (Vec2i size = glm::max(_atlas.Texture().Size(), FirstAtlasSize()); !fits();) {
-            if (size.x > kLargestAtlasSide) break;
+        if (fits()) return _painter.Draw();
+
+        // A screen that overflows an atlas just made smaller for it keeps the larger one for as long as it is shown.
+        _mayShrink = Time::FrameCount() > _shrunkAt + 1;
+        for (Vec2i size = _atlas.Texture().Size(); size.x <= kLargestAtlasSide; size = Grown(size)) {
             _atlas.Reset(size);
-            (size.y < size.x ? size.y : size.x) *= 2;
+            if (fits()) break;
         }
         _painter.Draw();
+    }
+
+    /// After a screen that needed a large atlas has gone, the atlas is made smaller again, a step at a time.
+    void ShrinkIfLoose() {
+        const Vec2i size = _atlas.Texture().Size();
+        const Vec2i smaller = Shrunk(size);
+        const bool isLoose =
+            _mayShrink && Area(smaller) < Area(size) && kLooseShare * _atlas.PixelsInUse() < Area(smaller);
+        _looseFrames = isLoose ? _looseFrames + 1 : 0;
+        if (_looseFrames < kLooseFramesBeforeShrinking) return;
+        _atlas.Reset(smaller);
+        _shrunkAt = Time::FrameCount();
+        _looseFrames = 0;
     }
 
     void PaintObject(const SceneObject& object, const Inherited& state) {
@@ -85,8 +123,11 @@ private:
         }
     }
 
-    Atlas _atlas{FirstAtlasSize(), AtlasSizeForTheWindow()};
+    Atlas _atlas{SmallestAtlasSize(), AtlasSizeForTheWindow()};
     Painter _painter{_atlas};
+    bool _mayShrink = true;
+    std::int64_t _shrunkAt = -2;
+    int _looseFrames = 0;
     Visitor _paintObject = [this](SceneObject& object, const Inherited& state) { PaintObject(object, state); };
 };
 

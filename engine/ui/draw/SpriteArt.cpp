@@ -41,6 +41,9 @@ std::optional<SpriteArt> Load(const std::string& name) {
         art.nearBorder = {slice[0], slice[3]};
         art.farBorder = {slice[2], slice[1]};
     }
+    if (const std::vector<float> most = RootNumbers(art.document, "data-most-pixels"); most.size() == 1) {
+        art.mostPixels = std::max(most[0], 1.0f);
+    }
     return art;
 }
 

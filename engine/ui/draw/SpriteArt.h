@@ -16,8 +16,9 @@ struct SpriteArt {
 
     std::string document;
     Vec2 size;
-    Vec2 nearBorder;  ///< left and bottom
-    Vec2 farBorder;   ///< right and top
+    Vec2 nearBorder;       ///< left and bottom
+    Vec2 farBorder;        ///< right and top
+    float mostPixels = 0;  ///< the longest side it is ever rasterised at; 0 for no limit
 };
 
 }  // namespace engine::ui
