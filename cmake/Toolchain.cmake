@@ -37,6 +37,8 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# The game's code is mapped in whole pages, so code that nothing calls still costs memory.
+# The game's code is mapped in whole pages, so code that nothing calls still costs memory. For the same reason the
+# release preset optimises for size: the game's own work in a frame stays at a seventh of its budget that way, and
+# the software rasteriser, which takes most of the frame, is not built here.
 add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
 add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections>)
