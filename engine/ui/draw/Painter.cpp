@@ -12,8 +12,8 @@ namespace {
 
 using Attribute = render::VertexAttribute;
 
-constexpr int kTexturedPass = 0;
-constexpr int kPlainPass = 1;
+/// Makes the shader take the colour alone, whatever the texture gives.
+constexpr Vec2 kPlainRamp{0, 1};
 
 /// A picture is rasterised anew only once its object is scaled beyond this, so that a pop-in does not cause it.
 constexpr float kLargestPassingScale = 1.4f;
@@ -84,10 +84,10 @@ void Painter::Draw() {
 
     const render::Depth depth = _target.isWorld ? render::Depth::Test : render::Depth::Ignore;
     for (const Batch& batch : _batches) {
-        render::Shader& shader = render::Shader::Find("Ui", batch.texture ? kTexturedPass : kPlainPass);
+        render::Shader& shader = render::Shader::Find("Ui");
         if (!shader.Use()) continue;
         shader.Set("_ViewProjection", _target.viewProjection);
-        if (batch.texture) shader.Set("_Picture", *batch.texture);
+        shader.Set("_Picture", *batch.texture);
         _buffer.Draw({render::Blend::Premultiplied, depth, batch.scissor}, batch.firstIndex, batch.indexCount);
     }
 }
@@ -166,11 +166,11 @@ void Painter::AddVertex(Vec2 point, Vec2 uv, const Brush& brush) {
     if (const auto& gradient = brush.gradient)
         color = Lerp(gradient->bottomColor, color, (point.y - gradient->bottom) / (gradient->top - gradient->bottom));
     const Vec3 position = _localToWorld[3] + _localToWorld[0] * point.x + _localToWorld[1] * point.y;
-    _vertices.push_back({position, uv, brush.ramp, Premultiplied(color * _tint)});
+    _vertices.push_back({position, uv, brush.isPlain ? kPlainRamp : brush.ramp, Premultiplied(color * _tint)});
 }
 
 void Painter::AddFan(std::size_t count, const Brush& brush) {
-    render::Texture* texture = brush.isPlain ? nullptr : brush.texture ? brush.texture : &_atlas.Texture();
+    render::Texture* texture = brush.texture ? brush.texture : &_atlas.Texture();
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().scissor != _scissor)
         _batches.push_back({texture, _scissor, _indices.size()});
 

@@ -30,13 +30,12 @@ struct Brush {
 
     Color color = kWhite;
     std::optional<Gradient> gradient;
-    bool isPlain = false;                ///< colour alone, with no texture
+    bool isPlain = false;                ///< colour alone, in the same draw as the pictures around it
     render::Texture* texture = nullptr;  ///< null for the atlas
     Vec2 ramp{1, 0};                     ///< a factor and a summand for what the texture gives
 };
 
-/// Collects the shapes of graphics and draws them in order. Only a change of clip or texture, or to plain colour,
-/// starts a new draw.
+/// Collects the shapes of graphics and draws them in order. Only a change of clip or texture starts a new draw.
 class Painter {
 public:
     /// What a pass paints into.
@@ -86,7 +85,7 @@ private:
     };
 
     struct Batch {
-        render::Texture* texture;  // null for plain colour
+        render::Texture* texture;
         std::optional<render::PixelRect> scissor;
         std::size_t firstIndex;
         std::size_t indexCount = 0;

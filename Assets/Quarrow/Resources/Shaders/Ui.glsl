@@ -1,6 +1,6 @@
-// Pictures and glyphs in one batch. A picture passes through the ramp unchanged; for a glyph, the ramp turns
-// distance into coverage. Everything is premultiplied.
-// Pass 1 is plain colour, which spares a software rasteriser the texture on areas as large as the screen.
+// Pictures, glyphs and plain colour in one batch. A picture passes through the ramp unchanged; for a glyph, the ramp
+// turns distance into coverage; for plain colour it gives 1 whatever the texture holds. Everything is premultiplied.
+// One draw for all of them is cheaper on a software rasteriser than sparing it the texture on large plain areas.
 
 #ifdef VERTEX
 layout(location = 0) in vec3 position;
@@ -31,10 +31,6 @@ uniform sampler2D _Picture;
 out vec4 result;
 
 void main() {
-#if PASS == 0
     result = tint * clamp(texture(_Picture, uv) * ramp.x + ramp.y, 0.0, 1.0);
-#else
-    result = tint;
-#endif
 }
 #endif
