@@ -10,8 +10,14 @@ while read -r package; do
 done < <(grep -hv -e '^#' -e '^$' "${@:-$(dirname "$0")/../packages.txt}")
 ((${#missing[@]} > 0)) || exit 0
 
-echo "Installing: ${missing[*]}"
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "Installing packages needs root: run this as root, or install these packages first: ${missing[*]}" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"

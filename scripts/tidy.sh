@@ -4,7 +4,7 @@ set -euo pipefail
 mapfile -t sources < <((($# == 0)) || realpath "$@")
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh packages.txt scripts/tidy/packages.txt
+scripts/install-packages.sh packages.txt tests/packages.txt scripts/tidy/packages.txt
 cmake --preset tidy --log-level=WARNING >/dev/null
 cmake --build build-tidy --target quarrow_precompiled >/dev/null
 
