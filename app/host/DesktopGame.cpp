@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Application.h"
+#include "app/host/BuiltInResources.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -107,6 +108,7 @@ private:
 }  // namespace
 
 void PlayOnDesktop(const Options& options) {
+    RequireEveryResource(options.resources);
     DesktopShell::CatchQuitSignals();
     DesktopGame(options).Play();
 }

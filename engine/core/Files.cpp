@@ -17,6 +17,13 @@ std::optional<std::string> Read(const fs::path& file) {
     return bytes;
 }
 
+void CreateOwnerOnly(const fs::path& file) {
+    std::error_code error;
+    if (fs::exists(file, error) || error) return;
+    std::ofstream(file, std::ios::app).close();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);  // while it is still empty
+}
+
 void Write(const fs::path& file, std::string_view bytes) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     const fs::path temporary = fs::path(file) += ".tmp";

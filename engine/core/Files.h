@@ -10,6 +10,10 @@ namespace engine::files {
 /// The whole file; none when it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
+/// Makes an empty file that only its owner may read or write, unless it is there already; a file opened later keeps
+/// that mode. Where it cannot, the opening that follows fails and tells why.
+void CreateOwnerOnly(const std::filesystem::path& file);
+
 /// Makes the file's folder and writes through a temporary file, so that a failure keeps the old content.
 /// Throws `std::filesystem::filesystem_error`.
 void Write(const std::filesystem::path& file, std::string_view bytes);

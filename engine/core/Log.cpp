@@ -5,6 +5,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include "engine/core/Files.h"
+
 namespace engine::Log {
 namespace {
 
@@ -43,8 +45,11 @@ void Write(Level level, std::string_view message) {
 }
 
 void OpenFile(const std::filesystem::path& file) {
-    auto logger = std::make_unique<spdlog::logger>(
-        "", std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kMaxFileBytes, kOlderFilesKept));
+    spdlog::file_event_handlers handlers;
+    handlers.before_open = [](const spdlog::filename_t& name) { files::CreateOwnerOnly(name); };
+    auto logger =
+        std::make_unique<spdlog::logger>("", std::make_shared<spdlog::sinks::rotating_file_sink_st>(
+                                                 file.string(), kMaxFileBytes, kOlderFilesKept, false, handlers));
     logger->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     logger->set_error_handler([](const std::string& /*reason*/) { Current().hasFileFailed = true; });
     logger->flush_on(spdlog::level::info);

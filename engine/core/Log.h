@@ -13,7 +13,7 @@ enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
 
-/// Sends every later line to a rotated file as well. Throws when the file cannot be opened.
+/// Sends every later line to a rotated file as well, which only the user may read. Throws when it cannot be opened.
 void OpenFile(const std::filesystem::path& file);
 void CloseFile();
 

@@ -36,12 +36,13 @@ std::filesystem::path DefaultPath() {
 }  // namespace
 
 DataFolder::DataFolder(std::filesystem::path path) : _path(path.empty() ? DefaultPath() : std::move(path)) {
-    // The mask also covers the files that libraries make here later, such as a rotated log.
-    umask(S_IRWXG | S_IRWXO);
-
+    // Only the folder itself is kept from other users; the folders above it, and whatever else the game writes, take
+    // the user's usual mode. The files that the game makes here are owner-only as well, should the folder be opened.
+    const std::filesystem::path folder = _path.has_filename() ? _path : _path.parent_path();
     std::error_code error;
-    std::filesystem::create_directories(_path, error);
+    if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), error);
     if (error) FailAsUnwritable(_path, error);
+    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) FailAsUnwritable(_path, LastError());
     if (access(_path.c_str(), W_OK | X_OK) != 0) FailAsUnwritable(_path, LastError());
 
     _lock = open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);

@@ -9,6 +9,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include "engine/core/Files.h"
 #include "platform/Crypto.h"
 
 namespace platform::desktop {
@@ -41,6 +42,7 @@ std::string InstallId(const DataFolder& folder) {
     std::string id = FirstLine(file);
     if (id.size() != 2 * kInstallIdBytes || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
         id = crypto::ToHex(crypto::RandomBytes(kInstallIdBytes));
+        files::CreateOwnerOnly(file);
         std::ofstream(file) << id << '\n';
     }
     return id;

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/StartupError.h"
 
@@ -106,6 +107,8 @@ SqlitePrefs::~SqlitePrefs() {
 }
 
 void SqlitePrefs::Open(const std::filesystem::path& file) {
+    // The journals that the database makes beside it take its mode.
+    files::CreateOwnerOnly(file);
     sqlite3* database = nullptr;
     const int code = sqlite3_open(file.c_str(), &database);
     _database.reset(database);

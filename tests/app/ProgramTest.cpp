@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/desktop/DataFolder.h"
+#include "platform/desktop/SqlitePrefs.h"
 #include "tests/app/VirtualScreen.h"
+#include "tests/support/ProjectFolder.h"
 
 namespace testing {
 namespace {
@@ -52,25 +54,31 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     ExpectRefusal(startOn(""), "already running");
 }
 
-TEST(Program, DriverAnswersEveryLineAndKeepsItsFilesPrivate) {
+TEST(Program, DriverAnswersEveryLineAndKeepsOnlyThePlayersFilesPrivate) {
     const TempFolder home;
+    const fs::path shot = home.Path() / "shot.png";
     Process driver({Process::Built("quarrow-drive"), "--clock", "2027-01-15T12:00:00", "--seed", "7"},
                    {{"XDG_DATA_HOME", home.Path()}},
-                   "step 0.5\nstats\nfly\npress 1\nstep soon\nkey F1 sideways\n\nrelease\nquit\nstep 1\n");
+                   fmt::format("step 0.5\nstats\nfly\npress 1\nstep soon\nkey F1 sideways\n\nrelease\nshot {}\nquit\n"
+                               "step 1\n",
+                               shot.string()));
     ASSERT_EQ(driver.ExitCode(), 0) << driver.Errors();
 
     std::vector<nlohmann::json> answers;
     std::istringstream output(driver.Output());
     for (std::string line; std::getline(output, line);) answers.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(answers.size(), 9u);
+    ASSERT_EQ(answers.size(), 10u);
     EXPECT_EQ(answers[1]["frames"], 30);
     for (const int bad : {2, 3, 4, 5, 6}) EXPECT_TRUE(answers[bad].contains("error")) << answers[bad];
-    for (const int plain : {0, 7, 8}) EXPECT_EQ(answers[plain].dump(), "{}");
+    for (const int plain : {0, 7, 8, 9}) EXPECT_EQ(answers[plain].dump(), "{}");
 
-    for (const char* name : {"", "prefs.db", "quarrow.log", "journal.jsonl"}) {
+    for (const char* name : {"", "prefs.db", "quarrow.log", "journal.jsonl", "device-id", "lock"}) {
         const fs::perms allowed = fs::status(home.Path() / "quarrow" / name).permissions();
         EXPECT_EQ(allowed & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << name;
     }
+    // Anything else that the game writes takes the user's usual mode, as a file of the test's own does.
+    home.Write("usual", "");
+    EXPECT_EQ(fs::status(shot).permissions(), fs::status(home.Path() / "usual").permissions());
 }
 
 TEST(Program, DrawsInAWindowDespiteDamagedFilesAndQuitsOnASignal) {
@@ -87,31 +95,71 @@ TEST(Program, DrawsInAWindowDespiteDamagedFilesAndQuitsOnASignal) {
     EXPECT_THAT(folder.Read("quarrow.log"), Not(HasSubstr("Unhandled exception")));
 }
 
+/// Installs this build below `prefix`.
+void Install(const fs::path& prefix) {
+    Process install({"cmake", "--install", Process::Built(""), "--prefix", prefix}, {{"DESTDIR", std::nullopt}});
+    ASSERT_EQ(install.ExitCode(), 0) << install.Errors();
+}
+
 TEST(Program, InstalledItRunsFromAnywhereOnItsOwnResources) {
     const TempFolder folder;
-    Process install({"cmake", "--install", Process::Built(""), "--prefix", folder.Path() / "first"},
-                    {{"DESTDIR", std::nullopt}});
-    ASSERT_EQ(install.ExitCode(), 0) << install.Errors();
+    Install(folder.Path() / "first");
     const fs::path prefix = folder.Path() / "moved away";
     fs::rename(folder.Path() / "first", prefix);
     fs::create_symlink(prefix / "bin/quarrow", folder.Path() / "link");
-
-    EXPECT_THAT(folder.Read(prefix / "share/applications/quarrow.desktop"),
-                AllOf(HasSubstr("\nExec=quarrow\n"), HasSubstr("\nIcon=quarrow\n")));
     EXPECT_THAT(folder.Read(prefix / "share/icons/hicolor/scalable/apps/quarrow.svg"), HasSubstr("<svg"));
 
     const VirtualScreen screen({270, 480});
-    const auto start = [&] {
-        return Process({"env", "--chdir=/", folder.Path() / "link", "--data-dir", folder.Path() / "data"},
-                       screen.Environment());
+    const auto start = [&](std::vector<std::string> options = {}) {
+        std::vector<std::string> command{"env", "--chdir=/", folder.Path() / "link", "--data-dir",
+                                         folder.Path() / "data"};
+        command.insert(command.end(), options.begin(), options.end());
+        return Process(command, screen.Environment());
     };
     Process game = start();
     ExpectPictureAndCleanQuit(game, screen);
     EXPECT_THAT(folder.Read("data/quarrow.log"), Not(HasSubstr("Unhandled exception")));
 
     // The source tree still has this file, so only a game that keeps to its own copies can miss it.
-    ASSERT_TRUE(fs::remove(prefix / "share/quarrow/Art/AppIcon.svg"));
-    ExpectRefusal(start(), "Art/AppIcon.svg");
+    const fs::path resources = prefix / "share/games/quarrow";
+    ASSERT_TRUE(fs::remove(resources / "Art/AppIcon.svg"));
+    ExpectRefusal(start(), fmt::format("{} are incomplete, without Art/AppIcon.svg: reinstall", resources.string()));
+    Process mended = start({"--resources", ProjectFolder() / "Assets/Quarrow/Resources"});
+    ExpectPictureAndCleanQuit(mended, screen);
+
+    fs::remove_all(resources);
+    fs::create_directory(resources);
+    ExpectRefusal(start(), fmt::format("The game's files are not in {}: reinstall", resources.string()));
+}
+
+/// The player's save, as the game keeps it in `prefs.db`.
+nlohmann::json SavedPlayer(const fs::path& dataFolder) {
+    const std::string save = platform::desktop::SqlitePrefs(dataFolder / "prefs.db").GetString("SaveData");
+    return nlohmann::json::parse(nlohmann::json::parse(save).at("serializableObjectDatas").at(0).get<std::string>());
+}
+
+TEST(Program, InstalledForOneUserItKeepsApartFromThePlayersFilesWhichCanBeDeleted) {
+    const TempFolder home;
+    const fs::path prefix = home.Path() / "a player/.local";
+    Install(prefix);
+    const fs::path program = prefix / "bin/quarrow";
+    // Quoted, since the path has a blank; a launcher needs no PATH to find it.
+    EXPECT_THAT(home.Read(prefix / "share/applications/quarrow.desktop"),
+                AllOf(HasSubstr(fmt::format("\nExec=\"{}\"\n", program.string())), HasSubstr("\nIcon=quarrow\n")));
+
+    const VirtualScreen screen({270, 480});
+    Process::Environment environment = screen.Environment();
+    environment.insert(
+        {{"HOME", home.Path() / "a player"}, {"XDG_DATA_HOME", std::nullopt}, {"PATH", "/usr/bin:/bin"}});
+    const fs::path dataFolder = home.Path() / "a player/.local/share/quarrow";
+    for (const char* start : {"first", "after the folder was deleted"}) {
+        Process game({"env", "--chdir=/", program}, environment);
+        ExpectPictureAndCleanQuit(game, screen);
+        EXPECT_EQ(SavedPlayer(dataFolder)["dayAndSession"]["sessionCount"], 1) << start;
+        EXPECT_THAT(home.Read(dataFolder / "quarrow.log"), Not(HasSubstr("Unhandled exception"))) << start;
+        EXPECT_FALSE(fs::exists(dataFolder / "Art")) << start;
+        ASSERT_GT(fs::remove_all(dataFolder), 0u);
+    }
 }
 
 }  // namespace

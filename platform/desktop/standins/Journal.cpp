@@ -1,5 +1,6 @@
 #include "platform/desktop/standins/Journal.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "platform/Prelude.h"
 
@@ -16,6 +17,7 @@ void Journal::Append(std::string_view line) {
 }
 
 void Journal::Open() {
+    files::CreateOwnerOnly(_file);
     _stream = std::ofstream(_file, std::ios::app);
     if (!_stream) Log::Warning("{} cannot be written", _file.filename().string());
     std::error_code error;
