@@ -50,7 +50,9 @@ TEST_F(GameRemoteConfig, AValueThatDoesNotConvertReadsAsZeroAndAMissingOneAsTheD
     EXPECT_TRUE(remote.GetRemoteConfigData("flag", false));
     EXPECT_FALSE(remote.GetRemoteConfigData("number", true));
     EXPECT_EQ(remote.GetRemoteConfigData<std::string>("number", ""), " -3 ");
-    EXPECT_EQ(LogWatch::Take("does not convert"), 3);
+    for (const char* key : {"word", "huge", "number"}) {
+        EXPECT_EQ(LogWatch::Take(fmt::format("[RemoteConfig] The value of '{}' does not convert: ", key)), 1) << key;
+    }
     EXPECT_EQ(LogWatch::Take("Firebase Installation ID: "), 1);
 }
 
@@ -88,7 +90,8 @@ TEST_F(GameRemoteConfig, AMalformedRecordKeepsItsFallbackAndSparesTheOtherEntrie
     EXPECT_TRUE(Configurations::BANNER_ENABLE());
     EXPECT_EQ(Configurations::LUNET_START_DATE(), platform::DateTime::FromLocal(2027, 1, 1));
     EXPECT_EQ(Configurations::LUNET_END_DATE(), std::nullopt);
-    EXPECT_EQ(LogWatch::Take("does not convert"), 2);
+    EXPECT_EQ(LogWatch::Take("The value of 'levelTimeConfig' does not convert: invalid JSON"), 1) << "the cached one";
+    EXPECT_EQ(LogWatch::Take("The value of 'userAttributionConfig' does not convert: invalid JSON"), 1);
 
     RunWithValues(R"({"lunetStartDate":"soon"})");
     EXPECT_EQ(Configurations::LUNET_START_DATE(), std::nullopt);
@@ -114,6 +117,15 @@ TEST_F(GameRemoteConfig, AServiceThatStartsLateGetsASecondWait) {
     RunSeconds(1);
 
     EXPECT_TRUE(adapter.IsDataFetched());
+    EXPECT_EQ(LogWatch::Take("FirebaseRemoteConfig is not initialized."), 1);
+}
+
+TEST_F(GameRemoteConfig, AServiceThatNeverStartsLeavesTheDefaultsWithoutAFault) {
+    const QuarrowFirebase& adapter = AddAdapter();
+    RunSeconds(60);
+    EXPECT_FALSE(adapter.IsDataFetched());
+    EXPECT_EQ(adapter.GetRemoteConfigData("number", 7), 7);
+    EXPECT_THAT(platform.Journal("analytics"), testing::IsEmpty()) << "neither a fetch nor an installation id";
     EXPECT_EQ(LogWatch::Take("FirebaseRemoteConfig is not initialized."), 1);
 }
 

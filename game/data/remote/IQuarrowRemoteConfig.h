@@ -23,16 +23,18 @@ public:
     template <class T>
     T GetRemoteConfigData(std::string_view key, const T& defaultValue) const {
         const std::string text = IsDataFetched() ? RemoteText(key) : "";
-        return text.empty() ? defaultValue : GetReturnValue<T>(text);
+        return text.empty() ? defaultValue : GetReturnValue<T>(text, key);
     }
 
-    /// Converts a text, or logs why it cannot and gives the zero of `T`. A record is asked for as an optional.
+    /// Converts a text, or logs why it cannot, naming the key that it is the value of, and gives the zero of `T`. A
+    /// record is asked for as an optional.
     template <class T>
-    static T GetReturnValue(std::string_view serializedValue) {
+    static T GetReturnValue(std::string_view serializedValue, std::string_view key = {}) {
         try {
             return Convert<T>(serializedValue);
         } catch (const std::exception& error) {
-            Log::Error("[RemoteConfig] A value does not convert: {}", error.what());
+            const std::string value = key.empty() ? "A value" : fmt::format("The value of '{}'", key);
+            Log::Error("[RemoteConfig] {} does not convert: {}", value, error.what());
             return T{};
         }
     }

@@ -27,6 +27,11 @@ Task QuarrowFirebase::WaitForFirebase() {
         Log::Error("FirebaseRemoteConfig is not initialized.");
         co_await Delay(kStartUpWait);
     }
+    // A service that is off, or still not started, has no values: the game plays on its defaults.
+    if (!RemoteConfigService::Get().IsStarted()) {
+        Log::Info("Remote configuration is not available; the game plays on its own values.");
+        co_return;
+    }
     co_await Kivra::FirebaseModule::FetchRemoteValues();
     Activate();
     co_await ReportInstallationId();

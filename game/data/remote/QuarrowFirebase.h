@@ -6,7 +6,7 @@
 namespace Corvane::Quarrow::Scripts {
 
 /// The game's door to remote configuration. A few seconds after start it fetches and activates the remote values, and
-/// then counts them as fetched even when that failed.
+/// then counts them as fetched even when that failed. A service that has not started by then leaves them unfetched.
 class QuarrowFirebase final : public Component, public IQuarrowRemoteConfig {
 public:
     bool IsDataFetched() const override { return _isDataFetched; }

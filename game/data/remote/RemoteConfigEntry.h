@@ -36,7 +36,8 @@ public:
         }
         platform::Prefs& prefs = platform::Prefs::Get();
         T fallback = defaultValue;
-        if (prefs.HasKey(key)) Take(IQuarrowRemoteConfig::GetReturnValue<Converted>(prefs.GetString(key)), fallback);
+        if (prefs.HasKey(key))
+            Take(IQuarrowRemoteConfig::GetReturnValue<Converted>(prefs.GetString(key), key), fallback);
 
         const auto& remote = Kivra::ServiceLocator::Global().Get<IQuarrowRemoteConfig>();
         value = fallback;

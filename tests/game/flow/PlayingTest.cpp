@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/Configurations.h"
 #include "tests/support/LevelScenario.h"
+#include "tests/support/LogWatch.h"
 
 namespace testing {
 namespace {
@@ -58,6 +59,24 @@ TEST(Playing, ANewPlayerWinsTheFirstLevelCollectsAndFindsItAllAgainNextDay) {
     EXPECT_EQ(SavedCoins(game), startingCoins + 50);
     EXPECT_EQ(LevelScenario::Player().dayAndSession.dayCount,
               game.SavedPlayer()["dayAndSession"]["dayCount"].get<int>() + 1);
+}
+
+TEST(Playing, WithAnalyticsOffTheGamePlaysOnItsOwnValues) {
+    Scenario game;
+    game.SetServices(R"({"analytics": {"available": false}})");
+    game.Launch();
+    game.WaitForText("Level\n1");
+    Finger(*game).Drag(0, {{2, 6}});
+    game.Tap("collectBtn");
+    game.WaitForText("Level\n2");
+    game->Step(10);
+
+    EXPECT_FALSE(Scripts::Configurations::IsInitialized());
+    for (const char* call : {"fetchRemoteConfig", "getInstallationId"})
+        EXPECT_THAT(game.Journal("analytics", call), IsEmpty());
+    EXPECT_EQ(LogWatch::Take("Could not resolve all Firebase dependencies: UnavailableDisabled"), 2);
+    EXPECT_EQ(LogWatch::Take("FirebaseRemoteConfig is not initialized."), 1);
+    EXPECT_EQ(LogWatch::Take("RemoteConfig data fetch timeout."), 1);
 }
 
 TEST(Playing, TheCountdownWaitsForTheFirstPickAndStandsStillInThePauseAndTheBackground) {
