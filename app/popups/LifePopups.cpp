@@ -7,11 +7,11 @@
 namespace app {
 namespace {
 
-ui::Text& AddNextLifeTimer(ui::Node body) {
-    AddBodyText(body, "Caption", "Next life in", 48, ui::At({0, -30}, {600, 70}));
+void AddNextLifeTimer(UI::AddMoreLives& popup, ui::Node body) {
+    popup.timerCaption = AddBodyText(body, "Caption", "Next life in", 48, ui::At({0, -30}, {600, 70}));
     ui::Image& track = AddImage(body, "Timer", theme::Chrome("Track"), ui::At({16, -126}, {340, 96}));
     AddIcon(track, "Clock", ui::At(ui::Anchor::kLeft, {10, 8}, {124, 124}));
-    return AddLabel(track, "timerText", "", 60, ui::Fill({.left = 70, .right = 16}));
+    popup.timerText = AddLabel(track, "timerText", "", 60, ui::Fill({.left = 70, .right = 16}));
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void AddLivesPopup(UI::UniversalUI& universalUI) {
         AddLabel(popup.lifeIcon, "livesText", "", 130, ui::At(ui::Anchor::kBottomRight, {-40, 70}, {200, 160}));
     popup.normalLifeIcon = theme::Icon("Heart");
     popup.brokenLifeIcon = theme::Icon("HeartBroken");
-    popup.timerText = AddNextLifeTimer(card.body);
+    AddNextLifeTimer(popup, card.body);
 
     const PayButtons buttons = AddPayButtons(card.body, "Buy", "+1 life");
     AddBadge(buttons.coins, "Refill", Tone::Red, "Refill", ui::At(ui::Anchor::kTop, {0, 6}, {170, 62}));

@@ -47,6 +47,7 @@ void AddMoreLives::UpdateTime(const LifeInfo& lifeInfo) {
 
     const bool isFull = lifeInfo.life >= Configurations::MAX_LIFE();
     timerText->SetText(isFull ? "Full!" : FormatMinutes(lifeInfo.regenLifeTimer));
+    if (timerCaption) timerCaption->Object().SetActive(!isFull);
 }
 
 void AddMoreLives::Buy(bool rwAd) {
@@ -77,6 +78,7 @@ void AddMoreLives::Fields(FieldTable& table) {
     UniversalPopup::Fields(table);
     ENGINE_FIELDS(table, titleText, timerText, livesText, buyPriceText, normalLifeIcon, brokenLifeIcon, lifeIcon,
                   rwAdsButton);
+    table.AddOptional("timerCaption", timerCaption);
     table.AddOptional("progressivePurchasePack", progressivePurchasePack);
 }
 

@@ -16,6 +16,8 @@ class AddMoreLives final : public UniversalPopup {
 public:
     Ref<ui::Text> titleText;
     Ref<ui::Text> timerText;
+    /// Optional: the caption over the timer, which has nothing to say while the lives are full.
+    Ref<ui::Text> timerCaption;
     Ref<ui::Text> livesText;
     Ref<ui::Text> buyPriceText;
     ui::Sprite normalLifeIcon;

@@ -61,6 +61,7 @@ TEST(LivesPopup, SellsOneLifeForAnAdOrAllForCoinsAndNothingToAFullHeart) {
     };
 
     open();
+    game.WaitForText("Next life in", 1);
     game.Tap("AddMoreLives/rwAdsButton");
     game.WatchAd();
     EXPECT_EQ(game.Player().lifeInfo.life, 3);
@@ -73,6 +74,7 @@ TEST(LivesPopup, SellsOneLifeForAnAdOrAllForCoinsAndNothingToAFullHeart) {
     game.Tap("AddMoreLives/Buy");
     game.WaitForText("Maximum lives reached", 1);
     EXPECT_TRUE(game.Shows("Full!"));
+    EXPECT_FALSE(game.Shows("Next life in")) << "it would read as one sentence with Full!";
     game.DoubleTap("AddMoreLives/Close");
     EXPECT_EQ(outcomes, "ok ok cancel ");
     EXPECT_EQ(game.Player().Coin(), 1100);
