@@ -7,8 +7,8 @@ namespace platform::desktop {
 /// The folder of the player's files, which one copy of the game holds at a time.
 class DataFolder {
 public:
-    /// Makes the folder if need be and locks it; an empty path is "quarrow" in the XDG data folder.
-    /// Throws `StartupError` when it is unwritable or in use.
+    /// Makes the folder if need be, for the user alone, and locks it; an empty path is "quarrow" in the XDG data
+    /// folder. Throws `StartupError` when it is unwritable or in use.
     explicit DataFolder(std::filesystem::path path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
