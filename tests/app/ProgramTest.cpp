@@ -3,11 +3,12 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "platform/desktop/DataFolder.h"
-#include "platform/desktop/SqlitePrefs.h"
 #include "tests/app/VirtualScreen.h"
 #include "tests/support/ProjectFolder.h"
+#include "tests/support/Scenario.h"
 
 namespace testing {
 namespace {
@@ -57,12 +58,15 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
 TEST(Program, DriverAnswersEveryLineAndKeepsOnlyThePlayersFilesPrivate) {
     const TempFolder home;
     const fs::path shot = home.Path() / "shot.png";
+    const mode_t earlierMask = umask(S_IWGRP | S_IWOTH);  // the driver takes it on
     Process driver({Process::Built("quarrow-drive"), "--clock", "2027-01-15T12:00:00", "--seed", "7"},
                    {{"XDG_DATA_HOME", home.Path()}},
                    fmt::format("step 0.5\nstats\nfly\npress 1\nstep soon\nkey F1 sideways\n\nrelease\nshot {}\nquit\n"
                                "step 1\n",
                                shot.string()));
-    ASSERT_EQ(driver.ExitCode(), 0) << driver.Errors();
+    const int exitCode = driver.ExitCode();
+    umask(earlierMask);
+    ASSERT_EQ(exitCode, 0) << driver.Errors();
 
     std::vector<nlohmann::json> answers;
     std::istringstream output(driver.Output());
@@ -76,9 +80,10 @@ TEST(Program, DriverAnswersEveryLineAndKeepsOnlyThePlayersFilesPrivate) {
         const fs::perms allowed = fs::status(home.Path() / "quarrow" / name).permissions();
         EXPECT_EQ(allowed & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << name;
     }
-    // Anything else that the game writes takes the user's usual mode, as a file of the test's own does.
-    home.Write("usual", "");
-    EXPECT_EQ(fs::status(shot).permissions(), fs::status(home.Path() / "usual").permissions());
+    // Anything else that the game writes takes the user's usual mode.
+    const fs::perms usual =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    EXPECT_EQ(fs::status(shot).permissions(), usual);
 }
 
 TEST(Program, DrawsInAWindowDespiteDamagedFilesAndQuitsOnASignal) {
@@ -132,12 +137,6 @@ TEST(Program, InstalledItRunsFromAnywhereOnItsOwnResources) {
     ExpectRefusal(start(), fmt::format("The game's files are not in {}: reinstall", resources.string()));
 }
 
-/// The player's save, as the game keeps it in `prefs.db`.
-nlohmann::json SavedPlayer(const fs::path& dataFolder) {
-    const std::string save = platform::desktop::SqlitePrefs(dataFolder / "prefs.db").GetString("SaveData");
-    return nlohmann::json::parse(nlohmann::json::parse(save).at("serializableObjectDatas").at(0).get<std::string>());
-}
-
 TEST(Program, InstalledForOneUserItKeepsApartFromThePlayersFilesWhichCanBeDeleted) {
     const TempFolder home;
     const fs::path prefix = home.Path() / "a player/.local";
@@ -155,7 +154,7 @@ TEST(Program, InstalledForOneUserItKeepsApartFromThePlayersFilesWhichCanBeDelete
     for (const char* start : {"first", "after the folder was deleted"}) {
         Process game({"env", "--chdir=/", program}, environment);
         ExpectPictureAndCleanQuit(game, screen);
-        EXPECT_EQ(SavedPlayer(dataFolder)["dayAndSession"]["sessionCount"], 1) << start;
+        EXPECT_EQ(SavedPlayerIn(dataFolder)["dayAndSession"]["sessionCount"], 1) << start;
         EXPECT_THAT(home.Read(dataFolder / "quarrow.log"), Not(HasSubstr("Unhandled exception"))) << start;
         EXPECT_FALSE(fs::exists(dataFolder / "Art")) << start;
         ASSERT_GT(fs::remove_all(dataFolder), 0u);

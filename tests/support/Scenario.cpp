@@ -42,11 +42,6 @@ bool PassesThrough(std::string_view path, std::string_view name) {
     });
 }
 
-Json PlayerIn(const std::string& save) {
-    if (save.empty()) return Json::object();
-    return json::Parse(json::Parse(save).at("serializableObjectDatas").at(0).get<std::string>());
-}
-
 }  // namespace
 
 Scenario::Scenario() {
@@ -173,7 +168,13 @@ std::string Scenario::SavedText(std::string_view key) const {
 }
 
 Json Scenario::SavedPlayer() const {
-    return PlayerIn(SavedText(kSaveKey));
+    return SavedPlayerIn(_data.Path());
+}
+
+Json SavedPlayerIn(const std::filesystem::path& dataFolder) {
+    const std::string save = SqlitePrefs(dataFolder / "prefs.db").GetString(kSaveKey);
+    if (save.empty()) return Json::object();
+    return json::Parse(json::Parse(save).at("serializableObjectDatas").at(0).get<std::string>());
 }
 
 std::vector<Json> Scenario::Journal(std::string_view service, std::string_view call) const {

@@ -78,4 +78,7 @@ private:
     std::optional<Driver> _driver;
 };
 
+/// The player as the save in that data folder has it; empty when there is none.
+engine::Json SavedPlayerIn(const std::filesystem::path& dataFolder);
+
 }  // namespace testing
