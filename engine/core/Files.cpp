@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace engine::files {
 
 namespace fs = std::filesystem;
@@ -18,10 +22,10 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 void CreateOwnerOnly(const fs::path& file) {
-    std::error_code error;
-    if (fs::exists(file, error) || error) return;
-    std::ofstream(file, std::ios::app).close();
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);  // while it is still empty
+    // Made with its mode in the same call: whoever opens a file in the moment before a later narrowing keeps it
+    // open, and reads all that is written to it afterwards.
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0) close(descriptor);
 }
 
 void Write(const fs::path& file, std::string_view bytes) {

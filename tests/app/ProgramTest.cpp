@@ -8,6 +8,7 @@
 #include "platform/desktop/DataFolder.h"
 #include "tests/app/VirtualScreen.h"
 #include "tests/support/ProjectFolder.h"
+#include "tests/support/RefusedModeChanges.h"
 #include "tests/support/Scenario.h"
 
 namespace testing {
@@ -59,18 +60,26 @@ TEST(Program, DriverAnswersEveryLineAndKeepsOnlyThePlayersFilesPrivate) {
     const TempFolder home;
     const fs::path shot = home.Path() / "shot.png";
     const mode_t earlierMask = umask(S_IWGRP | S_IWOTH);  // the driver takes it on
-    Process driver({Process::Built("quarrow-drive"), "--clock", "2027-01-15T12:00:00", "--seed", "7"},
-                   {{"XDG_DATA_HOME", home.Path()}},
-                   fmt::format("step 0.5\nstats\nfly\npress 1\nstep soon\nkey F1 sideways\n\nrelease\nshot {}\nquit\n"
-                               "step 1\n",
-                               shot.string()));
-    const int exitCode = driver.ExitCode();
+    int exitCode = 0;
+    std::string output;
+    std::string errors;
+    // So that each file keeps the mode that it was created with.
+    RunRefusingModeChanges([&] {
+        Process driver(
+            {Process::Built("quarrow-drive"), "--clock", "2027-01-15T12:00:00", "--seed", "7"},
+            {{"XDG_DATA_HOME", home.Path()}},
+            fmt::format("step 0.5\nstats\nfly\npress 1\nstep soon\nkey F1 sideways\n\nrelease\nshot {}\nquit\nstep 1\n",
+                        shot.string()));
+        exitCode = driver.ExitCode();
+        output = driver.Output();
+        errors = driver.Errors();
+    });
     umask(earlierMask);
-    ASSERT_EQ(exitCode, 0) << driver.Errors();
+    ASSERT_EQ(exitCode, 0) << errors;
 
     std::vector<nlohmann::json> answers;
-    std::istringstream output(driver.Output());
-    for (std::string line; std::getline(output, line);) answers.push_back(nlohmann::json::parse(line));
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) answers.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(answers.size(), 10u);
     EXPECT_EQ(answers[1]["frames"], 30);
     for (const int bad : {2, 3, 4, 5, 6}) EXPECT_TRUE(answers[bad].contains("error")) << answers[bad];
