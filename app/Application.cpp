@@ -40,6 +40,7 @@ Application::Application(Options options, const platform::desktop::DataFolder& f
     platform::desktop::InstallServices(folder, !_options.server.empty());
     Input::SetKeyboardAttached(_options.dev);
     Log::Info("{} {} starts", platform::AppInfo::Get().productName, platform::AppInfo::Get().version);
+    folder.LogNarrowing();
 }
 
 void Application::Start() {

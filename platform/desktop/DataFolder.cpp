@@ -35,7 +35,7 @@ std::filesystem::path DefaultPath() {
 
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path path) : _path(path.empty() ? DefaultPath() : std::move(path)) {
+DataFolder::DataFolder(std::filesystem::path path) : _path(path.empty() ? DefaultPath() : path) {
     // Only the folder itself is kept from other users; the folders above it, and whatever else the game writes, take
     // the user's usual mode. The files that the game makes here are owner-only as well, should the folder be opened.
     const std::filesystem::path folder = _path.has_filename() ? _path : _path.parent_path();
@@ -44,6 +44,7 @@ DataFolder::DataFolder(std::filesystem::path path) : _path(path.empty() ? Defaul
     if (error) FailAsUnwritable(_path, error);
     if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) FailAsUnwritable(_path, LastError());
     if (access(_path.c_str(), W_OK | X_OK) != 0) FailAsUnwritable(_path, LastError());
+    if (path.empty()) _narrowing = KeepFromOtherUsers(folder);
 
     _lock = open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (_lock < 0) FailAsUnwritable(_path, LastError());
@@ -55,6 +56,27 @@ DataFolder::DataFolder(std::filesystem::path path) : _path(path.empty() ? Defaul
 
 DataFolder::~DataFolder() {
     close(_lock);
+}
+
+/// A folder that was there before the game made it, say by the player to hold services.json, or by an older version,
+/// has the usual mode, which lets others list it.
+std::optional<DataFolder::Narrowing> DataFolder::KeepFromOtherUsers(const std::filesystem::path& folder) {
+    struct stat status{};
+    if (stat(folder.c_str(), &status) != 0 || (status.st_mode & (S_IRWXG | S_IRWXO)) == 0) return std::nullopt;
+    const auto cannot = [&](const std::string& reason) {
+        return Narrowing{engine::Log::Level::Warning,
+                         fmt::format("The data folder {} is open to other users, and it cannot be kept from them: {}.",
+                                     folder.string(), reason)};
+    };
+    if (status.st_uid != geteuid()) return cannot("it belongs to another user");
+    if (chmod(folder.c_str(), S_IRWXU) != 0) return cannot(LastError().message());
+    return Narrowing{
+        engine::Log::Level::Info,
+        fmt::format("The data folder {} was open to other users; it is now the user's alone.", folder.string())};
+}
+
+void DataFolder::LogNarrowing() const {
+    if (_narrowing) engine::Log::Write(_narrowing->level, _narrowing->message);
 }
 
 }  // namespace platform::desktop

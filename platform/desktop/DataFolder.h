@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace platform::desktop {
 
@@ -8,7 +12,8 @@ namespace platform::desktop {
 class DataFolder {
 public:
     /// Makes the folder if need be, for the user alone, and locks it; an empty path is "quarrow" in the XDG data
-    /// folder. Throws `StartupError` when it is unwritable or in use.
+    /// folder. That one is also kept from other users when it was there before with a wider mode. A folder named by
+    /// the user is left as they made it. Throws `StartupError` when it is unwritable or in use.
     explicit DataFolder(std::filesystem::path path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
@@ -20,8 +25,20 @@ public:
     std::filesystem::path ServicesFile() const { return _path / "services.json"; }
     const std::filesystem::path& Path() const { return _path; }
 
+    /// Says in the log what keeping an earlier folder from other users did, if anything. The log is kept in the
+    /// folder, so this can only be said once it is open.
+    void LogNarrowing() const;
+
 private:
+    struct Narrowing {
+        engine::Log::Level level;
+        std::string message;
+    };
+
+    static std::optional<Narrowing> KeepFromOtherUsers(const std::filesystem::path& folder);
+
     std::filesystem::path _path;
+    std::optional<Narrowing> _narrowing;
     int _lock = -1;
 };
 

@@ -95,6 +95,52 @@ TEST(Program, DriverAnswersEveryLineAndKeepsOnlyThePlayersFilesPrivate) {
     EXPECT_EQ(fs::status(shot).permissions(), usual);
 }
 
+TEST(Program, KeepsAnEarlierDataFolderFromOtherUsersUnlessTheUserNamedIt) {
+    const TempFolder home;
+    const fs::path usual = home.Path() / "quarrow";
+    const fs::path named = home.Path() / "named";
+    constexpr auto kOpen = static_cast<fs::perms>(0755);
+    constexpr auto kPrivate = static_cast<fs::perms>(0700);
+    struct Case {
+        fs::path folder;
+        bool canChangeModes;
+        fs::perms after;
+        std::vector<std::string> lines;
+    };
+    for (const auto& [folder, canChangeModes, after, lines] : {
+             Case{usual,
+                  true,
+                  kPrivate,
+                  {"[info] The data folder " + usual.string() +
+                   " was open to other users; it is now the user's alone."}},
+             Case{named, true, kOpen, {}},
+             Case{usual,
+                  false,
+                  kOpen,
+                  {"[warning] The data folder " + usual.string() +
+                   " is open to other users, and it cannot be kept from them: Operation not permitted."}},
+         }) {
+        fs::create_directories(folder);
+        fs::permissions(folder, kOpen);
+        std::vector<std::string> command{Process::Built("quarrow-drive")};
+        if (folder == named) command.insert(command.end(), {"--data-dir", named});
+        const auto play = [&] {
+            Process driver(command, {{"XDG_DATA_HOME", home.Path()}}, "step 0.5\nquit\n");
+            EXPECT_EQ(driver.ExitCode(), 0) << driver.Errors();
+        };
+        canChangeModes ? play() : RunRefusingModeChanges(play);
+
+        EXPECT_EQ(fs::status(folder).permissions(), after) << folder;
+        std::istringstream log(home.Read(folder / "quarrow.log"));
+        std::vector<std::string> said;
+        for (std::string entry; std::getline(log, entry);) {
+            if (entry.find("open to other users") != std::string::npos) said.push_back(entry.substr(entry.find('[')));
+        }
+        EXPECT_EQ(said, lines) << folder;
+        fs::remove(folder / "quarrow.log");
+    }
+}
+
 TEST(Program, DrawsInAWindowDespiteDamagedFilesAndQuitsOnASignal) {
     const TempFolder folder;
     folder.Write("prefs.db", "This is no database, though it is long enough to hold the header of one.");
