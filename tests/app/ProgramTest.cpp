@@ -161,6 +161,32 @@ void Install(const fs::path& prefix) {
     ASSERT_EQ(install.ExitCode(), 0) << install.Errors();
 }
 
+TEST(Program, InstallsEveryFileForEveryUserWhateverTheMaskAndTheModeOfTheCheckout) {
+    const TempFolder folder;
+    const mode_t earlierMask = umask(S_IRWXG | S_IRWXO);
+    Install(folder.Path() / "prefix");
+    // A checkout made under that mask has a private template of the desktop entry.
+    const fs::path privateTemplate = folder.Path() / "quarrow.desktop.in";
+    fs::copy_file(ProjectFolder() / "app/quarrow.desktop.in", privateTemplate);
+    fs::permissions(privateTemplate, fs::perms::owner_read | fs::perms::owner_write);
+    Process layout({"cmake", "-DCMAKE_INSTALL_PREFIX=" + (folder.Path() / "prefix").string(),
+                    "-Ddesktop_entry=" + privateTemplate.string(), "-Dbin_folder=bin", "-Ddata_folder=share/other",
+                    "-P", ProjectFolder() / "cmake/InstallLayout.cmake"},
+                   {{"DESTDIR", std::nullopt}});
+    EXPECT_EQ(layout.ExitCode(), 0) << layout.Errors();
+    umask(earlierMask);
+
+    const fs::path program = folder.Path() / "prefix/bin/quarrow";
+    std::vector<std::string> notForEveryone;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path() / "prefix")) {
+        const bool isProgramOrFolder = entry.path() == program || entry.is_directory();
+        const auto forEveryone = static_cast<fs::perms>(isProgramOrFolder ? 0755 : 0644);
+        if (entry.status().permissions() != forEveryone) notForEveryone.push_back(entry.path());
+    }
+    EXPECT_THAT(notForEveryone, IsEmpty());
+    EXPECT_TRUE(fs::exists(folder.Path() / "prefix/share/other/applications/quarrow.desktop"));
+}
+
 TEST(Program, InstalledItRunsFromAnywhereOnItsOwnResources) {
     const TempFolder folder;
     Install(folder.Path() / "first");
