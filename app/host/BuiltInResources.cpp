@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include <fmt/format.h>
 
@@ -18,35 +17,54 @@ constexpr auto kResourceNames = std::to_array<std::string_view>({
 #include "app/ResourceNames.inc"
 });
 
+fs::path RunningProgram() {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored);
+}
+
+/// A developer's program, which plays on the source tree. Any copy of it elsewhere, an installed one above all,
+/// keeps to its own files, so that one without them fails where it was built as it would anywhere else.
+bool RunsInItsBuildFolder() {
+    std::error_code ignored;
+    return fs::equivalent(RunningProgram().parent_path(), QUARROW_BUILD_FOLDER, ignored);
+}
+
 }  // namespace
 
 fs::path BuiltInResources() {
-    std::error_code ignored;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
-    const fs::path installed = (program.parent_path() / QUARROW_INSTALLED_RESOURCES).lexically_normal();
-    // Where neither is, the game names the folder that an installed copy looks in.
-    const fs::path source = QUARROW_SOURCE_RESOURCES;
-    return is_directory(installed, ignored) || !is_directory(source, ignored) ? installed : source;
+    if (RunsInItsBuildFolder()) return QUARROW_SOURCE_RESOURCES;
+    return (RunningProgram().parent_path() / QUARROW_INSTALLED_RESOURCES).lexically_normal();
 }
 
 void RequireEveryResource(const fs::path& overrides) {
-    const fs::path folder = BuiltInResources();
+    const std::string line =
+        MissingResourcesLine(kResourceNames, BuiltInResources(), overrides, RunsInItsBuildFolder());
+    if (!line.empty()) throw platform::desktop::StartupError(line);
+}
+
+std::string MissingResourcesLine(std::span<const std::string_view> names, const fs::path& folder,
+                                 const fs::path& overrides, bool isBuildFolder) {
     const auto isThere = [&](std::string_view name) {
         std::error_code ignored;
         return is_regular_file(folder / name, ignored) ||
                (!overrides.empty() && is_regular_file(overrides / name, ignored));
     };
-    const auto missing = std::ranges::find_if_not(kResourceNames, isThere);
-    if (missing == kResourceNames.end()) return;
+    const auto missing = std::ranges::find_if_not(names, isThere);
+    if (missing == names.end()) return {};
 
+    // In a source tree, a pull that removes or renames a file leaves the build behind until it is built again.
+    if (isBuildFolder) {
+        return fmt::format(
+            "The game's files in {} have changed since it was built, and {} is gone: build it again, "
+            "with scripts/build.sh release quarrow or ./run.sh.",
+            folder.string(), *missing);
+    }
     constexpr std::string_view kRemedy =
         "reinstall the game, or start it with --resources DIR naming a folder that has them";
-    if (std::ranges::none_of(kResourceNames, isThere)) {
-        throw platform::desktop::StartupError(
-            fmt::format("The game's files are not in {}: {}.", folder.string(), kRemedy));
+    if (std::ranges::none_of(names, isThere)) {
+        return fmt::format("The game's files are not in {}: {}.", folder.string(), kRemedy);
     }
-    throw platform::desktop::StartupError(
-        fmt::format("The game's files in {} are incomplete, without {}: {}.", folder.string(), *missing, kRemedy));
+    return fmt::format("The game's files in {} are incomplete, without {}: {}.", folder.string(), *missing, kRemedy);
 }
 
 }  // namespace app

@@ -213,9 +213,13 @@ TEST(Program, InstalledItRunsFromAnywhereOnItsOwnResources) {
     Process mended = start({"--resources", ProjectFolder() / "Assets/Quarrow/Resources"});
     ExpectPictureAndCleanQuit(mended, screen);
 
+    // The source tree has every file, but an installed copy never plays on it.
     fs::remove_all(resources);
-    fs::create_directory(resources);
-    ExpectRefusal(start(), fmt::format("The game's files are not in {}: reinstall", resources.string()));
+    for (const char* folder : {"gone", "empty"}) {
+        SCOPED_TRACE(folder);
+        ExpectRefusal(start(), fmt::format("The game's files are not in {}: reinstall", resources.string()));
+        fs::create_directory(resources);
+    }
 }
 
 TEST(Program, InstalledForOneUserItKeepsApartFromThePlayersFilesWhichCanBeDeleted) {
