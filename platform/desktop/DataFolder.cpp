@@ -35,7 +35,7 @@ std::filesystem::path DefaultPath() {
 
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path path) : _path(path.empty() ? DefaultPath() : path) {
+DataFolder::DataFolder(const std::filesystem::path& path) : _path(path.empty() ? DefaultPath() : path) {
     // Only the folder itself is kept from other users; the folders above it, and whatever else the game writes, take
     // the user's usual mode. The files that the game makes here are owner-only as well, should the folder be opened.
     const std::filesystem::path folder = _path.has_filename() ? _path : _path.parent_path();

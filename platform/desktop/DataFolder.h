@@ -14,7 +14,7 @@ public:
     /// Makes the folder if need be, for the user alone, and locks it; an empty path is "quarrow" in the XDG data
     /// folder. That one is also kept from other users when it was there before with a wider mode. A folder named by
     /// the user is left as they made it. Throws `StartupError` when it is unwritable or in use.
-    explicit DataFolder(std::filesystem::path path);
+    explicit DataFolder(const std::filesystem::path& path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

@@ -30,7 +30,7 @@ fs::path LibrariesWithout(const TempFolder& folder, const std::vector<std::strin
 TEST(Configure, LeavesTheTestsOutOnlyWhileTheirLibrariesAreMissingAndSaysWhy) {
     const TempFolder folder;
     const fs::path build = folder.Path() / "build";
-    const auto configure = [&](Process::Environment environment, std::vector<std::string> options = {}) {
+    const auto configure = [&](const Process::Environment& environment, const std::vector<std::string>& options = {}) {
         std::vector<std::string> command{"cmake", "-S", ProjectFolder(), "-B", build, "-G", "Ninja"};
         command.insert(command.end(), options.begin(), options.end());
         Process cmake(command, environment);

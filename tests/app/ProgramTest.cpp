@@ -16,6 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr fs::perms kReadableByAll =
+    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kOpenToAll = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec;
+
 void ExpectRefusal(Process&& program, const std::string& reason) {
     EXPECT_EQ(program.ExitCode(), 1) << reason;
     EXPECT_THAT(program.Errors(), HasSubstr(reason));
@@ -90,17 +95,13 @@ TEST(Program, DriverAnswersEveryLineAndKeepsOnlyThePlayersFilesPrivate) {
         EXPECT_EQ(allowed & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << name;
     }
     // Anything else that the game writes takes the user's usual mode.
-    const fs::perms usual =
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
-    EXPECT_EQ(fs::status(shot).permissions(), usual);
+    EXPECT_EQ(fs::status(shot).permissions(), kReadableByAll);
 }
 
 TEST(Program, KeepsAnEarlierDataFolderFromOtherUsersUnlessTheUserNamedIt) {
     const TempFolder home;
     const fs::path usual = home.Path() / "quarrow";
     const fs::path named = home.Path() / "named";
-    constexpr auto kOpen = static_cast<fs::perms>(0755);
-    constexpr auto kPrivate = static_cast<fs::perms>(0700);
     struct Case {
         fs::path folder;
         bool canChangeModes;
@@ -110,18 +111,18 @@ TEST(Program, KeepsAnEarlierDataFolderFromOtherUsersUnlessTheUserNamedIt) {
     for (const auto& [folder, canChangeModes, after, lines] : {
              Case{usual,
                   true,
-                  kPrivate,
+                  fs::perms::owner_all,
                   {"[info] The data folder " + usual.string() +
                    " was open to other users; it is now the user's alone."}},
-             Case{named, true, kOpen, {}},
+             Case{named, true, kOpenToAll, {}},
              Case{usual,
                   false,
-                  kOpen,
+                  kOpenToAll,
                   {"[warning] The data folder " + usual.string() +
                    " is open to other users, and it cannot be kept from them: Operation not permitted."}},
          }) {
         fs::create_directories(folder);
-        fs::permissions(folder, kOpen);
+        fs::permissions(folder, kOpenToAll);
         std::vector<std::string> command{Process::Built("quarrow-drive")};
         if (folder == named) command.insert(command.end(), {"--data-dir", named});
         const auto play = [&] {
@@ -180,7 +181,7 @@ TEST(Program, InstallsEveryFileForEveryUserWhateverTheMaskAndTheModeOfTheCheckou
     std::vector<std::string> notForEveryone;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path() / "prefix")) {
         const bool isProgramOrFolder = entry.path() == program || entry.is_directory();
-        const auto forEveryone = static_cast<fs::perms>(isProgramOrFolder ? 0755 : 0644);
+        const fs::perms forEveryone = isProgramOrFolder ? kOpenToAll : kReadableByAll;
         if (entry.status().permissions() != forEveryone) notForEveryone.push_back(entry.path());
     }
     EXPECT_THAT(notForEveryone, IsEmpty());
