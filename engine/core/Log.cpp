@@ -46,7 +46,7 @@ void Write(Level level, std::string_view message) {
 
 void OpenFile(const std::filesystem::path& file) {
     spdlog::file_event_handlers handlers;
-    handlers.before_open = [](const spdlog::filename_t& name) { files::CreateOwnerOnly(name); };
+    handlers.before_open = [](const spdlog::filename_t& name) { files::KeepOwnerOnly(name); };
     auto logger =
         std::make_unique<spdlog::logger>("", std::make_shared<spdlog::sinks::rotating_file_sink_st>(
                                                  file.string(), kMaxFileBytes, kOlderFilesKept, false, handlers));

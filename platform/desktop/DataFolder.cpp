@@ -27,6 +27,23 @@ std::filesystem::path AbsolutePathIn(const char* variable) {
     return value && value[0] == '/' ? value : "";
 }
 
+/// Others could read or replace the player's files in a folder that is not the player's own, or that every user may
+/// write to: its owner, or anyone, can put a file or a link there under the name of one of the game's.
+void RefuseUnlessTheUsers(const std::filesystem::path& folder) {
+    struct stat status{};
+    if (stat(folder.c_str(), &status) != 0) return;  // then it cannot be written either, which says why
+    if (status.st_uid != geteuid()) {
+        throw StartupError(fmt::format(
+            "The data folder {} belongs to another user: name a folder of your own with --data-dir.", folder.string()));
+    }
+    if ((status.st_mode & S_IWOTH) != 0) {
+        throw StartupError(
+            fmt::format("The data folder {} may be written by every user: take the write bit off for "
+                        "others, with chmod o-w {}, or name a folder of your own with --data-dir.",
+                        folder.string(), folder.string()));
+    }
+}
+
 std::filesystem::path DefaultPath() {
     if (const auto dataHome = AbsolutePathIn("XDG_DATA_HOME"); !dataHome.empty()) return dataHome / "quarrow";
     if (const auto home = AbsolutePathIn("HOME"); !home.empty()) return home / ".local/share/quarrow";
@@ -36,13 +53,15 @@ std::filesystem::path DefaultPath() {
 }  // namespace
 
 DataFolder::DataFolder(const std::filesystem::path& path) : _path(path.empty() ? DefaultPath() : path) {
-    // Only the folder itself is kept from other users; the folders above it, and whatever else the game writes, take
-    // the user's usual mode. The files that the game makes here are owner-only as well, should the folder be opened.
+    // Only the folder itself is checked and kept from other users; the folders above it, and whatever else the game
+    // writes, take the user's usual mode. The files that the game makes here are owner-only as well, should the folder
+    // be opened. Nothing is written in a folder that is refused.
     const std::filesystem::path folder = _path.has_filename() ? _path : _path.parent_path();
     std::error_code error;
     if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), error);
     if (error) FailAsUnwritable(_path, error);
     if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) FailAsUnwritable(_path, LastError());
+    RefuseUnlessTheUsers(folder);
     if (access(_path.c_str(), W_OK | X_OK) != 0) FailAsUnwritable(_path, LastError());
     if (path.empty()) _narrowing = KeepFromOtherUsers(folder);
 
@@ -63,13 +82,11 @@ DataFolder::~DataFolder() {
 std::optional<DataFolder::Narrowing> DataFolder::KeepFromOtherUsers(const std::filesystem::path& folder) {
     struct stat status{};
     if (stat(folder.c_str(), &status) != 0 || (status.st_mode & (S_IRWXG | S_IRWXO)) == 0) return std::nullopt;
-    const auto cannot = [&](const std::string& reason) {
+    if (chmod(folder.c_str(), S_IRWXU) != 0) {
         return Narrowing{engine::Log::Level::Warning,
                          fmt::format("The data folder {} is open to other users, and it cannot be kept from them: {}.",
-                                     folder.string(), reason)};
-    };
-    if (status.st_uid != geteuid()) return cannot("it belongs to another user");
-    if (chmod(folder.c_str(), S_IRWXU) != 0) return cannot(LastError().message());
+                                     folder.string(), LastError().message())};
+    }
     return Narrowing{
         engine::Log::Level::Info,
         fmt::format("The data folder {} was open to other users; it is now the user's alone.", folder.string())};

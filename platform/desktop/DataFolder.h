@@ -13,7 +13,8 @@ class DataFolder {
 public:
     /// Makes the folder if need be, for the user alone, and locks it; an empty path is "quarrow" in the XDG data
     /// folder. That one is also kept from other users when it was there before with a wider mode. A folder named by
-    /// the user is left as they made it. Throws `StartupError` when it is unwritable or in use.
+    /// the user is left as they made it. Throws `StartupError`, and leaves the folder as it was, when it belongs to
+    /// another user, every user may write to it, or it is unwritable; also when it is in use.
     explicit DataFolder(const std::filesystem::path& path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

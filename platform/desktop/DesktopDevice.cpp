@@ -39,10 +39,10 @@ std::string ProcessorFact(std::string_view name) {
 
 std::string InstallId(const DataFolder& folder) {
     const std::filesystem::path file = folder.Path() / "device-id";
+    files::KeepOwnerOnly(file);
     std::string id = FirstLine(file);
     if (id.size() != 2 * kInstallIdBytes || id.find_first_not_of("0123456789abcdef") != std::string::npos) {
         id = crypto::ToHex(crypto::RandomBytes(kInstallIdBytes));
-        files::CreateOwnerOnly(file);
         std::ofstream(file) << id << '\n';
     }
     return id;

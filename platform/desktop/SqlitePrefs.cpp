@@ -108,7 +108,7 @@ SqlitePrefs::~SqlitePrefs() {
 
 void SqlitePrefs::Open(const std::filesystem::path& file) {
     // The journals that the database makes beside it take its mode.
-    files::CreateOwnerOnly(file);
+    files::KeepOwnerOnly(file);
     sqlite3* database = nullptr;
     const int code = sqlite3_open(file.c_str(), &database);
     _database.reset(database);

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <csignal>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/desktop/DataFolder.h"
 #include "tests/app/VirtualScreen.h"
@@ -52,10 +54,10 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
         ExpectRefusal(Process({game, "--data-dir", folder.Path()}, environment), "OpenGL ES 3");
     }
 
-    // These two cannot be written even by root.
+    // These two cannot be written even by root, and the second one is the player's own.
     folder.Write("file", "");
     ExpectRefusal(Process({game, "--data-dir", folder.Path() / "file/data"}), "cannot be written");
-    ExpectRefusal(Process({game, "--data-dir", "/proc"}), "cannot be written");
+    ExpectRefusal(Process({game, "--data-dir", "/proc/self"}), "cannot be written");
 
     const platform::desktop::DataFolder firstCopy(folder.Path());
     ExpectRefusal(startOn(""), "already running");
@@ -140,6 +142,92 @@ TEST(Program, KeepsAnEarlierDataFolderFromOtherUsersUnlessTheUserNamedIt) {
         EXPECT_EQ(said, lines) << folder;
         fs::remove(folder / "quarrow.log");
     }
+}
+
+TEST(Program, RefusesADataFolderOfAnotherUserOrThatEveryUserMayWriteAndLeavesItAsItWas) {
+    const TempFolder home;
+    const fs::path usual = home.Path() / "quarrow";
+    const fs::path named = home.Path() / "named";
+    // What a mask of 002 makes, with a group that is often the user's alone.
+    constexpr fs::perms kSharedWithTheGroup = kOpenToAll | fs::perms::group_write;
+    constexpr uid_t kAnotherUser = 65534;
+    const std::string ofAnotherUser = "belongs to another user: name a folder of your own with --data-dir.";
+    const std::string writableByAll = "may be written by every user: take the write bit off for others";
+    struct Case {
+        fs::path folder;
+        bool isAnotherUsers;
+        fs::perms mode;
+        std::string refusal;  // none for a folder that the game plays in
+        fs::perms after;
+    };
+    std::string skipped;
+    for (const auto& [folder, isAnotherUsers, mode, refusal, after] : {
+             Case{named, true, fs::perms::owner_all, ofAnotherUser, fs::perms::owner_all},
+             Case{usual, true, kSharedWithTheGroup, ofAnotherUser, kSharedWithTheGroup},
+             Case{named, false, fs::perms::all, writableByAll, fs::perms::all},
+             Case{named, false, fs::perms::all | fs::perms::sticky_bit, writableByAll,
+                  fs::perms::all | fs::perms::sticky_bit},
+             Case{usual, false, fs::perms::all, writableByAll, fs::perms::all},
+             Case{named, false, kSharedWithTheGroup, "", kSharedWithTheGroup},
+             Case{usual, false, kSharedWithTheGroup, "", fs::perms::owner_all},
+         }) {
+        const std::string row = fmt::format("{} {:o}{}", folder.filename().string(), static_cast<unsigned>(mode),
+                                            isAnotherUsers ? " of another user" : "");
+        SCOPED_TRACE(row);
+        if (isAnotherUsers && geteuid() != 0) {
+            skipped += (skipped.empty() ? "" : ", ") + row;
+            continue;
+        }
+        fs::create_directory(folder);
+        fs::permissions(folder, mode);
+        const uid_t owner = isAnotherUsers ? kAnotherUser : geteuid();
+        ASSERT_EQ(chown(folder.c_str(), owner, getegid()), 0);
+
+        std::vector<std::string> command{Process::Built("quarrow-drive")};
+        if (folder == named) command.insert(command.end(), {"--data-dir", named});
+        Process driver(command, {{"XDG_DATA_HOME", home.Path()}}, "step 0.5\nquit\n");
+        if (refusal.empty()) {
+            EXPECT_EQ(driver.ExitCode(), 0) << driver.Errors();
+            EXPECT_TRUE(fs::exists(folder / "prefs.db"));
+        } else {
+            ExpectRefusal(std::move(driver), fmt::format("The data folder {} {}", folder.string(), refusal));
+            EXPECT_TRUE(fs::is_empty(folder));
+        }
+        struct stat status{};
+        ASSERT_EQ(stat(folder.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, owner);
+        EXPECT_EQ(fs::status(folder).permissions(), after);
+        fs::remove_all(folder);
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << "Only root can make a folder of another user, as these rows need: " << skipped;
+    }
+}
+
+TEST(Program, NarrowsItsOwnFilesFoundWiderAndPlaysOnWhatTheyHold) {
+    const TempFolder home;
+    const fs::path folder = home.Path() / "quarrow";
+    const auto play = [&] {
+        Process driver({Process::Built("quarrow-drive")}, {{"XDG_DATA_HOME", home.Path()}}, "step 0.5\nquit\n");
+        EXPECT_EQ(driver.ExitCode(), 0) << driver.Errors();
+    };
+    play();
+    // As restored from a copy that lost the modes.
+    std::map<std::string, std::string> before;
+    for (const char* name : {"prefs.db", "quarrow.log", "journal.jsonl", "device-id"}) {
+        before[name] = home.Read(folder / name);
+        ASSERT_FALSE(before[name].empty()) << name;
+        fs::permissions(folder / name, kReadableByAll);
+    }
+    play();
+
+    for (const auto& [name, content] : before) {
+        EXPECT_EQ(fs::status(folder / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+        if (name != "prefs.db") {
+            EXPECT_THAT(home.Read(folder / name), StartsWith(content)) << name;
+        }
+    }
+    EXPECT_EQ(SavedPlayerIn(folder)["dayAndSession"]["sessionCount"], 2);
 }
 
 TEST(Program, DrawsInAWindowDespiteDamagedFilesAndQuitsOnASignal) {

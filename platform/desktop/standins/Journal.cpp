@@ -17,7 +17,7 @@ void Journal::Append(std::string_view line) {
 }
 
 void Journal::Open() {
-    files::CreateOwnerOnly(_file);
+    files::KeepOwnerOnly(_file);
     _stream = std::ofstream(_file, std::ios::app);
     if (!_stream) Log::Warning("{} cannot be written", _file.filename().string());
     std::error_code error;
