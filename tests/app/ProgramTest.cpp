@@ -29,6 +29,13 @@ void ExpectRefusal(Process&& program, const std::string& reason) {
     EXPECT_EQ(std::ranges::count(program.Errors() + program.Output(), '\n'), 1) << program.Errors();
 }
 
+/// The driver for half a second on the usual data folder below `home`, or on `named`.
+Process PlayBriefly(const fs::path& home, const fs::path& named = {}) {
+    std::vector<std::string> command{Process::Built("quarrow-drive")};
+    if (!named.empty()) command.insert(command.end(), {"--data-dir", named});
+    return Process(command, {{"XDG_DATA_HOME", home}}, "step 0.5\nquit\n");
+}
+
 void ExpectPictureAndCleanQuit(Process& game, const VirtualScreen& screen) {
     constexpr std::size_t kColorsOfAPicture = 200;
     EXPECT_TRUE(Eventually([&] { return screen.ColorCount() > kColorsOfAPicture || game.HasEnded(); }));
@@ -125,10 +132,8 @@ TEST(Program, KeepsAnEarlierDataFolderFromOtherUsersUnlessTheUserNamedIt) {
          }) {
         fs::create_directories(folder);
         fs::permissions(folder, kOpenToAll);
-        std::vector<std::string> command{Process::Built("quarrow-drive")};
-        if (folder == named) command.insert(command.end(), {"--data-dir", named});
         const auto play = [&] {
-            Process driver(command, {{"XDG_DATA_HOME", home.Path()}}, "step 0.5\nquit\n");
+            Process driver = PlayBriefly(home.Path(), folder == named ? named : fs::path());
             EXPECT_EQ(driver.ExitCode(), 0) << driver.Errors();
         };
         canChangeModes ? play() : RunRefusingModeChanges(play);
@@ -183,9 +188,7 @@ TEST(Program, RefusesADataFolderOfAnotherUserOrThatEveryUserMayWriteAndLeavesItA
         const uid_t owner = isAnotherUsers ? kAnotherUser : geteuid();
         ASSERT_EQ(chown(folder.c_str(), owner, getegid()), 0);
 
-        std::vector<std::string> command{Process::Built("quarrow-drive")};
-        if (folder == named) command.insert(command.end(), {"--data-dir", named});
-        Process driver(command, {{"XDG_DATA_HOME", home.Path()}}, "step 0.5\nquit\n");
+        Process driver = PlayBriefly(home.Path(), folder == named ? named : fs::path());
         if (refusal.empty()) {
             EXPECT_EQ(driver.ExitCode(), 0) << driver.Errors();
             EXPECT_TRUE(fs::exists(folder / "prefs.db"));
@@ -208,7 +211,7 @@ TEST(Program, NarrowsItsOwnFilesFoundWiderAndPlaysOnWhatTheyHold) {
     const TempFolder home;
     const fs::path folder = home.Path() / "quarrow";
     const auto play = [&] {
-        Process driver({Process::Built("quarrow-drive")}, {{"XDG_DATA_HOME", home.Path()}}, "step 0.5\nquit\n");
+        Process driver = PlayBriefly(home.Path());
         EXPECT_EQ(driver.ExitCode(), 0) << driver.Errors();
     };
     play();
